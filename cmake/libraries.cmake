@@ -1,0 +1,19 @@
+# The system libraries. packages.txt lists the Debian packages that hold them.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 bullet libcurl)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+
+# These never leave the engine.
+add_library(velmora_engine_libraries INTERFACE)
+target_include_directories(velmora_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(velmora_engine_libraries INTERFACE PkgConfig::PLATFORM ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
