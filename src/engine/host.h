@@ -10,6 +10,7 @@
 namespace Velmora {
 
 class FileSystem;
+class Speaker;
 
 class WallClock {
 public:
@@ -46,6 +47,8 @@ struct Host {
     /// Serves the data folder.
     FileSystem* files = nullptr;
     std::string dataFolder;
+    /// Null for a silent game.
+    Speaker* speaker = nullptr;
 };
 
 }  // namespace Velmora
