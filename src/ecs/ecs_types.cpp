@@ -1,0 +1,10 @@
+#include "ecs/ecs_types.h"
+
+#include "base/type_registry.h"
+#include "ecs/entity_component.h"
+
+namespace Velmora {
+
+void RegisterEcsTypes(TypeRegistry& types) { types.Add<IComponent, Entity, EntityComponent>(); }
+
+}  // namespace Velmora
