@@ -1,0 +1,35 @@
+// The game's resizable portrait window. A window of another shape than 9:16 to 9:21 shows the picture centred.
+//
+//     Window window{"Velmora", size};
+//     while (window.PumpEvents()) { engine.RunFrame(seconds); window.Present(); }
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/surface.h"
+
+namespace Velmora {
+
+class Window final : public Surface {
+public:
+    /// Without a size it is as large as fits the desktop comfortably.
+    Window(const std::string& title, std::optional<Vec2Int> size);
+
+    /// The size of the picture in pixels.
+    Vec2Int PictureSize() const;
+    /// Hands the picture's size, fingers, keys, text, the wheel and focus to the running engine. False once the window
+    /// was closed or the program was asked to end (SIGINT, SIGTERM).
+    bool PumpEvents();
+    /// Draws and shows the picture, unless the window is minimised. It does not wait for the display: the host paces.
+    DrawStats Present();
+};
+
+/// The part of a window that the picture takes, in pixels.
+struct PictureArea {
+    Vec2Int corner{0};
+    Vec2Int size{0};
+
+    static PictureArea Within(Vec2Int windowSize);
+};
+
+}  // namespace Velmora

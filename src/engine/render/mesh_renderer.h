@@ -1,0 +1,30 @@
+// Shows a mesh at its object's pose.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace Velmora {
+
+class MeshRenderer final : public Renderer {
+public:
+    Ref<Mesh> mesh;
+    /// May be null.
+    Ref<Material> material;
+    /// Light of its own, added to the surface: white is a full flash.
+    Color emission = Color::Black();
+    bool unlit = false;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    /// How far the brightness varies with the place where the object stands, so that equal tiles differ.
+    float toneVariation = 0;
+    MaterialPropertyBlock properties;
+
+    void Submit(DrawList& list) override;
+    void Describe(Fields& fields) override;
+};
+
+/// The mesh slot and what draws it are one behaviour. This name says that only the slot is meant.
+using MeshFilter = MeshRenderer;
+
+}  // namespace Velmora
