@@ -14,7 +14,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Prices and thresholds depend on plain single precision, so no fused multiply-add. Line tables serve stack traces.
-add_compile_options(-pthread -ffp-contract=off -gline-tables-only -gdwarf-4 -Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options(-pthread -ffp-contract=off -gline-tables-only -gdwarf-4 -Wall -Wextra -Wno-missing-field-initializers
+                    -Wno-mismatched-tags)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=lld)
 if(VELMORA_WERROR)
