@@ -1,0 +1,60 @@
+// A canvas is the root of a tree of widgets, on the screen or on a plane in the world. World canvases are drawn first,
+// far to near. Screen canvases follow by sorting order, and among equals the one created later is in front.
+// A canvas inside another lies in the same space but sorts on its own.
+#pragma once
+
+#include "engine/widgets/widget.h"
+
+namespace Velmora {
+
+enum class CanvasSpace { Screen, World };
+constexpr const char* NamesOf(CanvasSpace) { return "Screen World"; }
+
+class Canvas final : public Widget {
+public:
+    /// A screen canvas is at least this large in its own units, whatever the screen's shape.
+    static inline const Vec2 referenceSize{1080, 1920};
+
+    CanvasSpace space = CanvasSpace::Screen;
+    int sortingOrder = 0;
+    /// Turns a world canvas with the main camera.
+    bool faceCamera = false;
+
+    /// Pixels to a unit of a screen canvas.
+    static float ScaleFactor();
+    /// The outermost canvas around this one, or itself.
+    const Canvas& Root() const;
+
+    void Describe(Fields& fields) override;
+    void CheckForChanges() override;
+
+private:
+    friend class WidgetModule;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
+    void FitScreen();
+
+    int serial = 0;
+    Vec2Int fittedScreen{0};
+};
+
+/// Fades and disables everything at and below its object. What is faded out entirely catches no touches.
+class CanvasGroup final : public Widget {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    void Describe(Fields& fields) override;
+    void Affect(WidgetState& state) const override;
+};
+
+/// Cuts drawing and picking at and below its object to the rectangle's bounds on the screen.
+class Mask : public Widget {
+public:
+    void Affect(WidgetState& state) const override;
+};
+
+}  // namespace Velmora

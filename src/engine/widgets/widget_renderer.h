@@ -1,0 +1,32 @@
+// Draws every canvas over the finished 3D picture, from one atlas and in a few calls. It must be made, used and ended
+// with the same GL context current.
+#pragma once
+
+#include <memory>
+
+namespace Velmora {
+
+class Sprite;
+
+class WidgetRenderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    WidgetRenderer();
+    ~WidgetRenderer();
+
+    /// Into the bound framebuffer, whose viewport must be the picture of `Screen::Size()`. Leaves blending, the
+    /// scissor, depth testing and culling off.
+    Stats Draw();
+    /// A mipmapped GL texture of a sprite, for drawing it in the world: premultiplied alpha, with v = 0 at the top.
+    unsigned SpriteTexture(const Sprite& sprite);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace Velmora

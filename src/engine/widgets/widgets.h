@@ -1,0 +1,61 @@
+// Questions about the interface as a whole. They need no GL, and see what the next picture would show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace Velmora {
+
+class TypeRegistry;
+
+/// Rectangles and points are screen pixels from the bottom left, cut to the screen and to masks.
+struct VisibleText {
+    /// Without tags.
+    std::string text;
+    Rect rect;
+    /// Behind something that stops touches, such as a panel or its blocker.
+    bool isCovered = false;
+    Ref<SceneObject> object;
+};
+
+/// Anything that handles pointer events.
+struct VisibleButton {
+    std::string name;
+    /// The visible texts at and below it.
+    std::vector<std::string> labels;
+    /// The labels, joined by spaces.
+    std::string text;
+    Rect rect;
+    bool isEnabled = true;
+    /// No touch reaches it.
+    bool isCovered = false;
+    /// A point at which a touch reaches it: the centre when that does.
+    Vec2 tapPoint{0};
+    Ref<SceneObject> object;
+};
+
+struct VisibleWidgets {
+    /// Both in drawing order, back to front.
+    std::vector<VisibleText> texts;
+    std::vector<VisibleButton> buttons;
+};
+
+namespace Widgets {
+
+/// Lays out whatever has changed. The engine does so at the end of each frame; call it to read an object's world
+/// position in the same frame as a change to the layout around it.
+void UpdateLayout();
+/// The frontmost object that catches a touch at a screen point.
+Ref<SceneObject> Pick(Vec2 screenPoint);
+inline bool IsOverUI(Vec2 screenPoint) { return static_cast<bool>(Pick(screenPoint)); }
+/// Whether the finger is down, or lifted in this frame, and landed on something that catches touches.
+bool IsPointerOverUI(int fingerId);
+VisibleWidgets Visible();
+
+}  // namespace Widgets
+
+void RegisterWidgetTypes(TypeRegistry& types);
+
+}  // namespace Velmora
