@@ -1,0 +1,102 @@
+#include "engine/platform/background_work.h"
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "base/log.h"
+
+namespace Velmora {
+
+class BackgroundWork::Worker {
+public:
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> then;
+        std::exception_ptr failure;
+    };
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex);
+            isEnding = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void Add(Job job) {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(job));
+        changed.notify_all();
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return waiting.empty(); });
+    }
+
+    std::list<Job> TakeDone() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(done, {});
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return isEnding || !waiting.empty(); });
+            if (waiting.empty()) return;
+            Job& job = waiting.front();
+            lock.unlock();
+            try {
+                job.work();
+            } catch (...) {
+                job.failure = std::current_exception();
+            }
+            lock.lock();
+            done.splice(done.end(), waiting, waiting.begin());
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    /// The running job stays at the front until it is done.
+    std::list<Job> waiting;
+    std::list<Job> done;
+    bool isEnding = false;
+    std::thread thread{&Worker::Serve, this};
+};
+
+BackgroundWork::BackgroundWork() = default;
+BackgroundWork::~BackgroundWork() = default;
+
+void BackgroundWork::Run(WorkLane lane, std::function<void()> work, std::function<void()> then) {
+    auto& worker = workers[static_cast<size_t>(lane)];
+    if (!worker) worker = std::make_unique<Worker>();
+    worker->Add({std::move(work), std::move(then), nullptr});
+}
+
+void BackgroundWork::WaitUntilIdle() {
+    for (const auto& worker : workers)
+        if (worker) worker->WaitUntilIdle();
+}
+
+void BackgroundWork::WaitUntilIdle(WorkLane lane) {
+    if (const auto& worker = workers[static_cast<size_t>(lane)]) worker->WaitUntilIdle();
+}
+
+void BackgroundWork::DeliverResults() {
+    // All are taken first: a job that one of them starts must not depend on luck to be delivered in this frame.
+    std::list<Worker::Job> done;
+    for (const auto& worker : workers)
+        if (worker) done.splice(done.end(), worker->TakeDone());
+    for (const Worker::Job& job : done) {
+        if (job.failure) Log::Exception(job.failure);
+        if (job.then) Log::Guard(job.then);
+    }
+}
+
+}  // namespace Velmora

@@ -1,0 +1,37 @@
+// A few values kept by name in the data folder, apart from the save. Each change reaches the disk at once. A change
+// that cannot be written is logged and holds for this run.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace Velmora {
+
+namespace Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+
+}  // namespace Preferences
+
+/// The values behind `Preferences`, read on first use. A damaged file counts as an empty one.
+class PreferenceStore : public EngineModule {
+public:
+    std::optional<std::string> Find(const std::string& key);
+    /// No value removes the key.
+    void Set(const std::string& key, std::optional<std::string> value);
+
+private:
+    std::map<std::string, std::string>& Values();
+
+    std::optional<std::map<std::string, std::string>> values;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,20 @@
+#include "model/save/purchasing_save_data.h"
+
+#include <fmt/core.h>
+
+#include "engine/time.h"
+
+namespace Velmora {
+
+PriceOffData::PriceOffData(int endTime) : appearDateTimeBinary(ToBinaryDate(Time::Now())), endTime(endTime) {}
+
+double PriceOffData::SecondsLeft() const {
+    return endTime - (Time::Now() - FromBinaryDate(appearDateTimeBinary)).TotalSeconds();
+}
+
+std::string ToString(const PurchasingSaveData& record) {
+    return fmt::format("priceOffStatus: {} entries\npriceOffIntervalStatus: {} entries",
+                       record.priceOffStatus.elementList.size(), record.priceOffIntervalStatus.elementList.size());
+}
+
+}  // namespace Velmora
