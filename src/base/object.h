@@ -49,7 +49,7 @@ public:
     virtual void Validate(std::vector<std::string>& /*problems*/) {}
 
     AnyRef Handle() const { return handle; }
-    bool IsAlive() const { return handle.WasSet(); }
+    bool IsAlive() const { return handle.GetObject() != nullptr; }
 
 protected:
     /// Turns every handle to this object null, ahead of the release of its memory.

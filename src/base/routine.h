@@ -23,11 +23,15 @@ public:
     Wait& CurrentWait();
     explicit operator bool() const { return holder.Get() != nullptr; }
 
-    bool await_ready() { return !Step(); }
+    /// Says that a runner steps this routine, so that awaiting it only waits for its end.
+    void MarkAsRun();
+
+    bool await_ready() { return !StepAsInner(); }
     void await_suspend(std::coroutine_handle<promise_type> outer);
-    void await_resume();
+    void await_resume() const {}
 
 private:
+    bool StepAsInner();
     promise_type& State() const;
 
     CoroutineHolder holder;
@@ -46,6 +50,7 @@ struct Routine::promise_type : CoroutineState {
     Routine inner;
     bool isStopped = false;
     bool isStepping = false;
+    bool hasRunner = false;
 
 private:
     friend Routine;

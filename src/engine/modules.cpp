@@ -1,6 +1,6 @@
 // The engine's modules in the order in which they work, and the types that they bring.
 #include "base/type_registry.h"
-#include "engine/assets/asset.h"
+#include "engine/assets/palette.h"
 #include "engine/engine.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/preferences.h"
@@ -18,6 +18,6 @@ void Engine::AddModules() {
     // Then whatever presents them.
 }
 
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Behaviour, Asset>(); }
+void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Behaviour, Asset, Palette>(); }
 
 }  // namespace Velmora
