@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "base/fields.h"
+#include "engine/time.h"
+#include "support/test_engine.h"
+
+namespace Velmora {
+namespace {
+
+std::string story;
+
+struct Narrator : Behaviour {
+    Ref<SceneObject> partner;
+    bool throws = false;
+    int runTimeState = 0;
+
+    void Describe(Fields& fields) override { fields("partner", partner)("throws", throws); }
+    void Tell(std::string_view event) { story += Self().name + ":" + std::string(event) + " "; }
+    void OnCreated() override { Tell("created"); }
+    void OnEnabled() override { Tell("enabled"); }
+    void OnStart() override { Tell("start"); }
+    void OnDisabled() override { Tell("disabled"); }
+    void OnDestroyed() override { Tell("destroyed"); }
+    void Update() override {
+        if (throws) throw std::runtime_error("tripped");
+        ++runTimeState;
+    }
+
+    Routine WaitAndEndIE(bool destroys) {
+        story += "first ";
+        co_await WaitSeconds(0);
+        story += "second ";
+        destroys ? DestroyImmediate(GetSceneObject()) : Self().SetActive(false);
+        story += "rest ";
+        co_await NextFrame();
+        story += "never ";
+    }
+};
+
+struct SceneTest : testing::Test {
+    void SetUp() override { story.clear(); }
+    std::string TakeStory() { return std::exchange(story, {}); }
+
+    TestEngine test{R"({
+        "A": {"Narrator": {"partner": "B"}, "children": {"B": {"active": false, "Narrator": {"partner": "@Clumsy"}}}},
+        "Clumsy": {"Narrator": {"throws": true}},
+        "Stage": {"children": {"Actor": {"Narrator": {}}}}
+    })",
+                    [](TypeRegistry& types) { types.Add<Narrator>(); }};
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<SceneObject> a = test.Spawn("A");
+    EXPECT_EQ(TakeStory(), "A:created A:enabled ");
+    a->Child(0)->SetActive(true);
+    a->Child(0)->SetActive(false);
+    a->Child(0)->SetActive(true);
+    EXPECT_EQ(TakeStory(), "B:created B:enabled B:disabled B:enabled ");
+    Destroy(a);
+    EXPECT_TRUE(a);
+    test.RunFrames();
+    EXPECT_EQ(TakeStory(), "A:start B:start A:disabled B:disabled A:destroyed B:destroyed ");
+    EXPECT_FALSE(a);
+}
+
+TEST_F(SceneTest, ACloneRemapsInnerReferencesAndCopiesNoRunTimeState) {
+    const Ref<SceneObject> original = test.Spawn("A");
+    test.RunFrames(3);
+    const Ref<Narrator> clone = Instantiate(original->Get<Narrator>());
+    EXPECT_EQ(clone->runTimeState, 0);
+    EXPECT_TRUE(clone->partner == clone->Self().Child(0));
+    EXPECT_TRUE(clone->partner->Get<Narrator>()->partner->IsTemplate());
+}
+
+TEST_F(SceneTest, ARoutineEndsForGoodWithItsObjectButFinishesItsStep) {
+    for (const bool destroys : {false, true}) {
+        const Ref<Narrator> narrator = test.Spawn("A")->Get<Narrator>();
+        test.RunFrames();
+        TakeStory();
+        narrator->StartRoutine(narrator->WaitAndEndIE(destroys));
+        EXPECT_EQ(TakeStory(), "first ");
+        test.RunFrames();
+        EXPECT_THAT(TakeStory(), testing::MatchesRegex("second .*rest "));
+        if (narrator) narrator->Self().SetActive(true);
+        test.RunFrames(2);
+        EXPECT_THAT(TakeStory(), testing::Not(testing::HasSubstr("never")));
+    }
+}
+
+TEST_F(SceneTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
+    test.Spawn("Clumsy");
+    const Ref<Narrator> steady = test.Spawn("A")->Get<Narrator>();
+    test.RunFrames(2);
+    EXPECT_THAT(test.log.TakeErrors(), testing::ElementsAre("tripped", "tripped"));
+    EXPECT_EQ(steady->runTimeState, 2);
+}
+
+TEST_F(SceneTest, AReloadEndsAllButPersistentObjectsEvenAtTimeScaleZero) {
+    Time::SetScale(0);
+    const Ref<SceneObject> kept = SceneObject::Create("Kept");
+    MakePersistent(kept);
+    Scenes::Load("Stage");
+    const Ref<SceneObject> oldActor = Scenes::FindObject("Actor");
+    const auto loading = Scenes::LoadAsync("Stage");
+    EXPECT_TRUE(oldActor);
+    test.RunFrames();
+    EXPECT_TRUE(loading.IsDone() && kept && !oldActor && Scenes::FindObject("Actor"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheAskedPoseAndScaleZeroGivesNoNan) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetPosition({1, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale(Vec3(2));
+    const Ref<SceneObject> child = SceneObject::Create("Child");
+    child->SetPosition({0, 0, 1});
+    child->SetParent(parent, KeepPose::Local);
+    EXPECT_LT(Distance(child->Position(), {3, 0, 0}), 1e-5f);
+    child->SetParent({});
+    EXPECT_LT(Distance(child->LocalPosition(), {3, 0, 0}) + Distance(child->LocalScale(), Vec3(2)), 1e-5f);
+    parent->SetLocalScale(Vec3(0));
+    child->SetParent(parent);
+    EXPECT_EQ(child->Position(), parent->Position());
+}
+
+}  // namespace
+}  // namespace Velmora
