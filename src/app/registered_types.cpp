@@ -2,6 +2,9 @@
 
 #include "ecs/ecs_types.h"
 #include "engine/engine.h"
+#include "model/components/component_types.h"
+#include "model/definitions/base_definition_types.h"
+#include "model/utility/utility_types.h"
 
 namespace Velmora {
 
@@ -10,6 +13,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterEcsTypes(types);
 
     // Definitions and records.
+    RegisterUtilityTypes(types);
+    RegisterBaseDefinitionTypes(types);
+    RegisterComponentTypes(types);
 
     // Saving.
 

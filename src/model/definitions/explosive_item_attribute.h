@@ -1,0 +1,27 @@
+// One kind of explosive.
+#pragma once
+
+#include "base/fields.h"
+#include "engine/assets/asset.h"
+
+namespace Velmora {
+
+class EntityComponent;
+
+struct ExplosiveItemAttribute : Asset {
+    std::string id;
+    int explosionRadius = 1;    ///< the blast is 2.5 units wide for each
+    int attackEfficiency = 10;  ///< times the placer's mining efficiency
+    float interval = 3;         ///< the fuse, in seconds
+    Ref<SceneObject> explosiveModel;
+    Ref<EntityComponent> explosionEffect;
+    float cameraShakeDuration = 0.3f;
+
+    void Describe(Fields& fields) override {
+        fields("id", id)("explosionRadius", explosionRadius)("attackEfficiency", attackEfficiency);
+        fields("interval", interval)("explosiveModel", explosiveModel)("explosionEffect", explosionEffect);
+        fields("cameraShakeDuration", cameraShakeDuration);
+    }
+};
+
+}  // namespace Velmora
