@@ -19,6 +19,8 @@ struct MeshVertex {
     Color color;
     /// 0 is lit by the scene, 1 shows its own colour at full strength.
     float glow = 0;
+    /// How strongly it glints when it mirrors the light.
+    float shine = 0;
     Vec2 uv{0};
 };
 

@@ -98,9 +98,12 @@ private:
     void OnDisabled() override;
     void Update() override;
     void Begin();
+    void Finish();
     void CatchUp();
     void Emit(double birth, Vec3 shift);
-    Vec3 PositionAt(const Particle& particle, float age) const;
+    /// The place, and in w the seconds that the particle has spent moving.
+    Vec4 Travel(const Particle& particle, float age) const;
+    void Show(const Particle& particle, DrawList& list) const;
 
     bool isPlaying = false;
     // Moments on the system's own clock, which runs while it plays.
@@ -108,7 +111,7 @@ private:
     double emissionStart = 0;
     double emissionEnd = 0;
     double emittedUntil = 0;
-    Vec3 lastPosition{0};
+    std::optional<Vec3> lastPosition;
     std::vector<Particle> particles;
 };
 

@@ -1,0 +1,56 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "base/fields.h"
+#include "engine/input/screen.h"
+#include "engine/render/render_scene.h"
+
+namespace Velmora {
+
+Ref<Camera> Camera::Main() {
+    const std::vector<Camera*>& cameras = Engine::Get<RenderScene>().cameras;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+Vec2 Camera::HalfExtent() const {
+    const Vec2 screen{Screen::Size()};
+    return Vec2{screen.x / screen.y, 1} * std::tan(fieldOfView * degreesToRadians / 2);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 seen = glm::conjugate(Self().Rotation()) * (world - Self().Position());
+    const float depth = std::abs(seen.z) < 1e-6f ? 1e-6f : seen.z;
+    return {Vec2{seen} / (HalfExtent() * depth) * 0.5f + 0.5f, seen.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Vec3 seen = Vec3{(Vec2{viewport} * 2.0f - 1.0f) * HalfExtent(), 1} * viewport.z;
+    return Self().Position() + Self().Rotation() * seen;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3{Screen::Size(), 1}; }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(screen / Vec3{Screen::Size(), 1}); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    const Vec3 origin = ScreenToWorldPoint({screen, nearClip});
+    return {origin, Normalized(ScreenToWorldPoint({screen, farClip}) - origin)};
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Vec2 half = HalfExtent() * nearClip;
+    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip) *
+           glm::inverse(Compose(Self().Position(), Self().Rotation(), Vec3{1}));
+}
+
+void Camera::Describe(Fields& fields) { fields("fieldOfView", fieldOfView)("nearClip", nearClip)("farClip", farClip); }
+
+void Camera::Validate(std::vector<std::string>& problems) {
+    if (fieldOfView <= 0 || fieldOfView >= 180) problems.emplace_back("fieldOfView must lie between 0 and 180");
+    if (nearClip <= 0 || farClip <= nearClip) problems.emplace_back("nearClip must lie between 0 and farClip");
+}
+
+void Camera::OnEnabled() { Engine::Get<RenderScene>().cameras.push_back(this); }
+void Camera::OnDisabled() { std::erase(Engine::Get<RenderScene>().cameras, this); }
+
+}  // namespace Velmora

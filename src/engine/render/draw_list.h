@@ -1,0 +1,71 @@
+// What one picture shows. Renderers add to it, and it keeps only what the camera or the shadow map can see.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quad_shape.h"
+
+namespace Velmora {
+
+class Camera;
+class Sprite;
+
+struct Look {
+    Color color;
+    Color emission = Color::Black();
+    BlendMode blend = BlendMode::Opaque;
+    bool unlit = false;
+    bool onTop = false;
+    bool castShadows = false;
+    bool receiveShadows = false;
+};
+
+/// The space that a matrix maps into the clip cube.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& toClip);
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+class DrawList {
+public:
+    /// In this order, so that each pass draws one unbroken run.
+    enum class Passes { ShadowOnly, Both, ColorOnly };
+
+    struct Item {
+        /// Null for a quad, which spans -0.5 to 0.5 in x and y.
+        Mesh* mesh = nullptr;
+        Mat4 matrix;
+        Look look;
+        Passes passes = Passes::ColorOnly;
+        float depth = 0;
+        Sprite* sprite = nullptr;
+        QuadShape shape = QuadShape::Soft;
+    };
+
+    std::vector<Item> opaque;
+    std::vector<Item> blended;
+    Vec3 eye{0};
+    Quat eyeRotation = noRotation;
+
+    /// Empties the list for a new picture.
+    void Begin(const Camera& camera, const Mat4& worldToShadow);
+    void AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look);
+    void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
+    /// Far to near, with what is drawn on top last.
+    void SortBlended();
+
+private:
+    float DepthOf(Vec3 point) const { return glm::dot(point - eye, eyeRotation * Axis::forward); }
+
+    Frustum view{Mat4{1}};
+    Frustum shadow{Mat4{1}};
+};
+
+}  // namespace Velmora

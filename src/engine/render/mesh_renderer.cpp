@@ -1,0 +1,33 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "base/fields.h"
+#include "engine/render/dice.h"
+#include "engine/render/draw_list.h"
+
+namespace Velmora {
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (!mesh) return;
+    Mat4 matrix = Self().WorldMatrix();
+    Look look{color, emission, blend, unlit, onTop, castShadows, receiveShadows};
+    if (toneVariation != 0) {
+        const float tone = 1 + toneVariation * Dice{WithY(matrix[3], 0), 0}.Signed();
+        look.color = (color * tone).WithAlpha(color.a);
+    }
+    if (material) {
+        look.color = look.color * material->color;
+        look.emission = emission + material->emission;
+        look.unlit |= material->unlit;
+        if (blend == BlendMode::Opaque) look.blend = material->blend;
+        matrix[3] = matrix * Vec4{material->slide * properties.GetFloat("_Offset"), 1};
+    }
+    list.AddMesh(*mesh, matrix, look);
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("mesh", mesh)("material", material)("emission", emission)("unlit", unlit);
+    fields("castShadows", castShadows)("receiveShadows", receiveShadows)("toneVariation", toneVariation);
+}
+
+}  // namespace Velmora
