@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "base/object.h"
 #include "engine/platform/surface.h"
 
 namespace Velmora {
@@ -22,6 +23,11 @@ public:
     bool PumpEvents();
     /// Draws and shows the picture, unless the window is minimised. It does not wait for the display: the host paces.
     DrawStats Present();
+
+private:
+    /// Ends the subscription to the clipboard with the window.
+    Object listener;
+    bool isListening = false;
 };
 
 /// The part of a window that the picture takes, in pixels.

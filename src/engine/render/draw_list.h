@@ -13,6 +13,8 @@ namespace Velmora {
 class Camera;
 class Sprite;
 
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
 struct Look {
     Color color;
     Color emission = Color::Black();

@@ -1,0 +1,53 @@
+#include "engine/platform/surface.h"
+
+#include <SDL.h>
+
+#include "engine/render/frame_renderer.h"
+
+namespace Velmora {
+
+Surface::Surface(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    // Only a window reads the event into which these signals would be turned.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!hasStarted) throw GraphicsError(fmt::format("There is no display to draw on: {}", SDL_GetError()));
+}
+
+Surface::~Surface() {
+    renderer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Surface::Open(const std::string& title, Vec2Int size, uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) throw GraphicsError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
+    renderer = std::make_unique<FrameRenderer>();
+}
+
+DrawStats Surface::Draw() {
+    const DrawStats stats = renderer->Draw();
+    glFinish();
+    return stats;
+}
+
+Picture Surface::Capture() const { return renderer->Capture(); }
+
+void Surface::SaveScreenshot(const std::string& path) {
+    Draw();
+    Capture().SavePng(path);
+}
+
+OffscreenSurface::OffscreenSurface() : Surface("offscreen") { Open("", {16, 16}, SDL_WINDOW_HIDDEN); }
+
+}  // namespace Velmora

@@ -1,0 +1,151 @@
+#include "engine/render/frame_renderer.h"
+
+#include "base/log.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_shaders.h"
+
+namespace Velmora {
+namespace {
+
+/// Every OpenGL ES 3 device offers this many.
+constexpr int samples = 4;
+
+Gl::Program WorldProgram(const std::string& variant) {
+    return {variant + WorldShaders::placement + WorldShaders::vertex, variant + WorldShaders::fragment};
+}
+
+Vec3 ToKeyLight(const PostProcessProfile& profile) {
+    return Euler({Clamp(profile.keyAngles.x, 15.0f, 90.0f), profile.keyAngles.y, 0}) * -Axis::forward;
+}
+
+Mat4 Grading(const PostProcessProfile& profile) {
+    const Vec3 luminance{0.299f, 0.587f, 0.114f};
+    const glm::mat3 grey = glm::outerProduct(Vec3{1}, luminance);
+    return Compose(Vec3{0}, noRotation, Rgb(profile.tint)) * Mat4{LerpUnclamped(grey, glm::mat3{1}, profile.saturation)};
+}
+
+void Blit(const Gl::Framebuffer& from, Vec2Int size, Vec2Int corner) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+FrameRenderer::Targets::Targets(Vec2Int size)
+    : size(size),
+      shadows(size.y > 1300 ? 2048 : 1024),
+      sampledColor(size, GL_RGBA8, samples),
+      sampledDepth(size, GL_DEPTH_COMPONENT24, samples),
+      finishedColor(size, GL_RGBA8) {
+    sampled.Attach(GL_COLOR_ATTACHMENT0, sampledColor);
+    sampled.Attach(GL_DEPTH_ATTACHMENT, sampledDepth);
+    finished.Attach(GL_COLOR_ATTACHMENT0, finishedColor);
+}
+
+FrameRenderer::FrameRenderer()
+    : casterProgram(std::string{WorldShaders::placement} + WorldShaders::casterVertex, WorldShaders::casterFragment),
+      opaqueProgram(WorldProgram("")),
+      blendedProgram(WorldProgram("#define BLENDED\n")) {}
+
+DrawStats FrameRenderer::Draw() {
+    const Vec2Int size = Screen::Size();
+    if (!targets || targets->size != size) targets.emplace(size);
+    const PostProcessProfile& profile = Engine::Get<RenderScene>().Profile();
+    const Ref<Camera> camera = Camera::Main();
+    DrawStats stats;
+
+    glDepthMask(GL_TRUE);
+    if (camera) GatherAndDrawShadows(*camera, profile, stats);
+    targets->sampled.Bind(size);
+    glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) DrawWorld(*camera, profile, stats);
+
+    targets->finished.Bind(size);
+    Blit(targets->sampled, size, {0, 0});
+    targets->finished.Bind(size);
+    const WidgetRenderer::Stats canvases = widgets.Draw();
+    return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
+}
+
+void FrameRenderer::GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+    ShadowMap& shadows = targets->shadows;
+    shadows.Fit(camera, ToKeyLight(profile));
+    list.Begin(camera, shadows.Matrix());
+    for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
+    batches.Build(list, atlas);
+
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    shadows.BeginDrawing();
+    casterProgram.Use();
+    casterProgram.Set("worldToShadow", shadows.Matrix());
+    batches.DrawCasters(stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+    Use(opaqueProgram, camera, profile);
+    targets->shadows.Depths().Bind();
+    batches.DrawOpaque(stats);
+
+    Use(blendedProgram, camera, profile);
+    atlas.Bind(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batches.DrawBlended(stats, false);
+    glDisable(GL_DEPTH_TEST);
+    batches.DrawBlended(stats, true);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {
+    const ShadowMap& shadows = targets->shadows;
+    const Vec3 toEye = -camera.Self().Forward(), toKey = ToKeyLight(profile);
+    program.Use();
+    program.Set("viewProjection", camera.ViewProjection());
+    program.Set("toEye", toEye);
+    program.Set("toKey", toKey);
+    program.Set("glintAxis", Normalized(toEye + toKey));
+    program.Set("keyLight", Rgb(profile.keyColor) * profile.keyIntensity);
+    program.Set("skyLight", Rgb(profile.skyColor) * profile.ambientIntensity);
+    program.Set("groundLight", Rgb(profile.groundColor) * profile.ambientIntensity);
+    program.Set("grading", Grading(profile));
+    program.Set("vignette", Vec4{Rgb(profile.vignetteColor), profile.vignette});
+    program.Set("pixelToView", 2.0f / Vec2{targets->size});
+    program.Set("worldToShadow", shadows.Matrix());
+    program.Set("shadowStrength", profile.shadowStrength);
+    program.Set("shadowTexel", shadows.TexelSize());
+    program.Set("shadowSpread", 1.0f / Vec2{shadows.Depths().Size()});
+}
+
+Picture FrameRenderer::Capture() const {
+    const Vec2Int size = targets.value().size;
+    const auto rowBytes = static_cast<size_t>(size.x) * 4;
+    Picture picture{size, std::vector<uint8_t>(rowBytes * size.y)};
+    targets->finished.Bind(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.data() + rowBytes * y; };
+    for (int y = 0; y < size.y / 2; y++) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+void FrameRenderer::CopyToWindow(Vec2Int corner) const {
+    const Color border = PostProcessProfile{}.background;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(border.r, border.g, border.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Blit(targets.value().finished, targets->size, corner);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,50 @@
+// Draws one picture of the running engine into a buffer of its own: shadows, the solid world, what is see-through, and
+// then the canvases. It lives as long as its surface's context.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/platform/picture.h"
+#include "engine/render/mesh_batches.h"
+#include "engine/render/quad_atlas.h"
+#include "engine/render/shadow_map.h"
+#include "engine/widgets/widget_renderer.h"
+
+namespace Velmora {
+
+class PostProcessProfile;
+
+class FrameRenderer {
+public:
+    FrameRenderer();
+
+    DrawStats Draw();
+    /// These two need a picture to have been drawn.
+    Picture Capture() const;
+    void CopyToWindow(Vec2Int corner) const;
+
+private:
+    /// All that depends on the picture's size.
+    struct Targets {
+        explicit Targets(Vec2Int size);
+
+        Vec2Int size;
+        ShadowMap shadows;
+        Gl::Renderbuffer sampledColor, sampledDepth, finishedColor;
+        Gl::Framebuffer sampled, finished;
+    };
+
+    void GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
+    void DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
+    void Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const;
+
+    Gl::Program casterProgram, opaqueProgram, blendedProgram;
+    std::optional<Targets> targets;
+    DrawList list;
+    MeshBatches batches;
+    QuadAtlas atlas;
+    WidgetRenderer widgets;
+};
+
+}  // namespace Velmora

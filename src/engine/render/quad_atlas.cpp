@@ -1,0 +1,79 @@
+#include "engine/render/quad_atlas.h"
+
+#include "engine/assets/sprite.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int cellsAcross = 8;
+constexpr int cellSize = 256;
+constexpr int levels = 4;
+/// Wide enough that neighbours stay apart at the smallest level.
+constexpr int margin = 1 << (levels - 1);
+constexpr int pictureSize = cellSize - 2 * margin;
+constexpr int shapeCount = static_cast<int>(QuadShape::Puff) + 1;
+
+/// The brightness and the opacity of a shape at a point of -1 to 1.
+Vec2 Sample(QuadShape shape, Vec2 point) {
+    const float distance = Length(point);
+    const auto inside = [](float value, float edge, float blur) { return glm::smoothstep(0.0f, blur, edge - value); };
+    switch (shape) {
+        case QuadShape::Soft: return {1, std::pow(inside(distance, 1, 1), 1.5f)};
+        case QuadShape::Disc: return {1, inside(distance, 1, 0.03f)};
+        case QuadShape::Ring: return {1, inside(std::abs(distance - 0.92f), 0.08f, 0.03f)};
+        case QuadShape::Star: {
+            const float spikes = inside(std::pow(std::abs(point.x), 0.55f) + std::pow(std::abs(point.y), 0.55f), 1, 0.1f);
+            return {1, std::max(spikes, inside(distance, 0.7f, 0.7f) * 0.5f)};
+        }
+        case QuadShape::Square: return {1, 1};
+        case QuadShape::Puff: {
+            const float rim = 0.84f + 0.16f * std::abs(std::sin(std::atan2(point.y, point.x) * 2.5f));
+            return {0.86f + 0.14f * inside(Distance(point, {-0.14f, -0.16f}), 0.76f, 0.2f), inside(distance, rim, 0.08f)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QuadAtlas::QuadAtlas()
+    : texture(Vec2Int{cellsAcross * cellSize}, GL_RGBA8, levels), sprites(cellsAcross * cellsAcross - shapeCount) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (int shape = 0; shape < shapeCount; shape++) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < pictureSize * pictureSize; i++) {
+            const Vec2 point = (Vec2(i % pictureSize, i / pictureSize) + 0.5f) * (2.0f / pictureSize) - 1.0f;
+            const Vec2 sample = Sample(static_cast<QuadShape>(shape), point);
+            pixels.insert(pixels.end(), 3, static_cast<uint8_t>(sample.x * sample.y * 255));
+            pixels.push_back(static_cast<uint8_t>(sample.y * 255));
+        }
+        shapes.push_back(Store(shape, Vec2Int{pictureSize}, pixels));
+    }
+}
+
+Rect QuadAtlas::AreaOf(QuadShape shape) const { return shapes[static_cast<size_t>(shape)]; }
+
+Rect QuadAtlas::AreaOf(Sprite& sprite) {
+    for (const Entry& entry : sprites)
+        if (entry.sprite == &sprite) return entry.area;
+    const size_t index = nextSprite++ % sprites.size();
+    const Bitmap bitmap = sprite.Rasterize(pictureSize);
+    sprites[index] = {&sprite, Store(shapeCount + static_cast<int>(index), bitmap.size, bitmap.pixels)};
+    return sprites[index].area;
+}
+
+Rect QuadAtlas::Store(int cell, Vec2Int size, const std::vector<uint8_t>& pixels) {
+    const Vec2Int corner = Vec2Int{cell % cellsAcross, cell / cellsAcross} * cellSize;
+    texture.Write(corner, Vec2Int{cellSize}, std::vector<uint8_t>(cellSize * cellSize * 4).data());
+    texture.Write(corner + margin, size, pixels.data());
+    areMipmapsStale = true;
+    const Vec2 whole{texture.Size()};
+    return {Vec2{corner + margin} / whole, Vec2{corner + margin + size} / whole};
+}
+
+void QuadAtlas::Bind(int unit) {
+    texture.Bind(unit);
+    if (std::exchange(areMipmapsStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace Velmora

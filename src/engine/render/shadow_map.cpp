@@ -1,0 +1,50 @@
+#include "engine/render/shadow_map.h"
+
+#include "engine/render/camera.h"
+
+namespace Velmora {
+namespace {
+
+/// The heights between which what is seen must lie on the map.
+constexpr float lowestReceiver = -2, highestReceiver = 3;
+/// Casters count up to this far above and below the ground.
+constexpr float heightRange = 32;
+constexpr float farthestShadow = 100;
+
+}  // namespace
+
+ShadowMap::ShadowMap(int resolution) : depths(Vec2Int{resolution}, GL_DEPTH_COMPONENT16) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    target.Attach(GL_DEPTH_ATTACHMENT, depths);
+}
+
+void ShadowMap::Fit(const Camera& camera, Vec3 toLight) {
+    const Vec2 slant = Vec2{toLight.x, toLight.z} / toLight.y;
+    const Vec3 eye = camera.Self().Position();
+    Rect seen{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}}) {
+        const Vec3 sight = Normalized(camera.ViewportToWorldPoint({corner, camera.farClip}) - eye);
+        for (float height : {lowestReceiver, highestReceiver}) {
+            const float reach = (eye.y - height) / std::max(-sight.y, 0.001f);
+            const Vec3 point = eye + sight * Clamp(reach, 0.0f, farthestShadow);
+            const Vec2 onGround = Vec2{point.x, point.z} - slant * point.y;
+            seen = {glm::min(seen.min, onGround), glm::max(seen.max, onGround)};
+        }
+    }
+
+    // Whole units across and whole texels along, or the edges would crawl as the camera moves.
+    const Vec2 size = glm::ceil(seen.Size() + 0.37f);
+    const Vec2 texel = size / Vec2{depths.Size()};
+    const Vec2 center = glm::round(seen.Center() / texel) * texel;
+    const Vec2 scale = 2.0f / size;
+    texelSize = std::max(texel.x, texel.y);
+    matrix = Mat4{Vec4{scale.x, 0, 0, 0}, Vec4{-slant * scale, -1 / heightRange, 0}, Vec4{0, scale.y, 0, 0},
+                  Vec4{-center * scale, 0, 1}};
+}
+
+void ShadowMap::BeginDrawing() const {
+    target.Bind(depths.Size());
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace Velmora
