@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/behaviour.h"
 
 namespace Velmora {
@@ -16,8 +17,12 @@ void Engine::AddModules() {
     // Then whatever moves objects.
 
     // Then whatever presents them.
+    AddModule<RenderScene>();
 }
 
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Behaviour, Asset, Palette>(); }
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<SceneObject, Behaviour, Asset, Palette>();
+    RegisterRenderTypes(types);
+}
 
 }  // namespace Velmora

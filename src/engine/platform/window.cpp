@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"

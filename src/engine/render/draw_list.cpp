@@ -51,7 +51,8 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
 }
 
 void DrawList::SortBlended() {
-    std::ranges::stable_sort(blended, {}, [](const Item& item) { return std::pair{item.look.onTop, -item.depth}; });
+    for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
+    std::ranges::sort(blended, {}, [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });
 }
 
 }  // namespace Velmora

@@ -49,6 +49,8 @@ public:
         float depth = 0;
         Sprite* sprite = nullptr;
         QuadShape shape = QuadShape::Soft;
+        /// Settles which of two at one depth is in front.
+        size_t order = 0;
     };
 
     std::vector<Item> opaque;

@@ -79,7 +79,7 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
         groups[entry->second].push_back(&item);
     }
     const auto weight = [](const auto& group) { return group.size() * group[0]->mesh->Geometry().vertices.size(); };
-    std::ranges::stable_sort(groups, std::greater{}, weight);
+    std::ranges::sort(groups, std::greater{}, weight);
     for (const std::vector<const Item*>& group : groups) {
         if (batches.size() < mostInstancedMeshes && weight(group) >= fewestInstancedVertices)
             AddInstanced(group);

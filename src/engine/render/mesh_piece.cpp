@@ -25,7 +25,7 @@ Shapes::Solid Transformed(Shapes::Solid solid, Vec3 scale, Quat rotation = noRot
 
 void MeshPiece::Recolor::Describe(Fields& fields) { fields("from", from)("to", to); }
 void MeshPiece::Repetition::Describe(Fields& fields) { fields("count", count)("step", step)("turn", turn); }
-void MeshPiece::Scatter::Describe(Fields& fields) {
+void MeshScatter::Describe(Fields& fields) {
     fields("count", count)("area", area)("scale", scale)("tilt", tilt);
 }
 

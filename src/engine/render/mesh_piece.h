@@ -10,6 +10,15 @@
 
 namespace Velmora {
 
+    struct MeshScatter {
+        int count = 1;
+        Vec3 area{0};
+        Vec2 scale{0.7f, 1.2f};
+        float tilt = 0;
+
+        void Describe(Fields& fields);
+    };
+
 struct MeshPiece {
     struct Recolor {
         Color from, to;
@@ -20,14 +29,6 @@ struct MeshPiece {
         int count = 1;
         Vec3 step{0};
         Vec3 turn{0};
-
-        void Describe(Fields& fields);
-    };
-    struct Scatter {
-        int count = 1;
-        Vec3 area{0};
-        Vec2 scale{0.7f, 1.2f};
-        float tilt = 0;
 
         void Describe(Fields& fields);
     };
@@ -65,7 +66,7 @@ struct MeshPiece {
 
     Repetition repeat;
     int ring = 1;
-    std::optional<Scatter> scatter;
+    std::optional<MeshScatter> scatter;
     std::string mirror;
 
     void Describe(Fields& fields);

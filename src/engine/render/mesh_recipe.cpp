@@ -101,7 +101,7 @@ void Multiply(Faces& faces, int count, Placement placement) {
 
 void Copy(Faces& faces, const MeshPiece& piece) {
     if (piece.scatter) {
-        const MeshPiece::Scatter& scatter = *piece.scatter;
+        const MeshScatter& scatter = *piece.scatter;
         const Vec3 pivot = piece.on.value_or(piece.at);
         Dice dice{pivot, static_cast<uint32_t>(piece.seed)};
         Multiply(faces, scatter.count, [&](float) {

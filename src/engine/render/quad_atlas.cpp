@@ -1,5 +1,7 @@
 #include "engine/render/quad_atlas.h"
 
+#include <utility>
+
 #include "engine/assets/sprite.h"
 
 namespace Velmora {
