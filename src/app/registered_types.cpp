@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "model/components/component_types.h"
 #include "model/definitions/base_definition_types.h"
+#include "model/gameplay_types.h"
 #include "model/utility/utility_types.h"
 
 namespace Velmora {
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // Definitions and records.
     RegisterUtilityTypes(types);
     RegisterBaseDefinitionTypes(types);
+    RegisterGameplayDefinitionTypes(types);
     RegisterComponentTypes(types);
 
     // Saving.

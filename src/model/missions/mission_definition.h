@@ -41,6 +41,9 @@ protected:
     AMissionDefinition() = default;
 };
 
+/// A daily or weekly mission.
+struct NormalMissionDefinition : AMissionDefinition {};
+
 /// Pays the rewards in order, skipping empty entries.
 void ApplyRewards(const std::vector<Union<ARewardItemAttribute>>& rewards, GameEvent& gameEvent);
 
