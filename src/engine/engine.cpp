@@ -80,6 +80,7 @@ void Engine::RunFrame(float seconds) {
     TaskScheduler::RunFrame(clocks.delta, clocks.unscaledDelta);
     RunModules(&EngineModule::BeginFrame);
     RunFixedSteps();
+    RunModules(&EngineModule::BeforeUpdate);
     graph->Update();
     graph->StepRoutines();
     RunModules(&EngineModule::AfterUpdate);

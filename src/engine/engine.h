@@ -24,6 +24,8 @@ public:
     virtual void BeginFrame() {}
     /// After the behaviours' fixed updates, zero or more times a frame.
     virtual void FixedStep() {}
+    /// After the fixed steps, once a frame.
+    virtual void BeforeUpdate() {}
     /// After the behaviours' updates, routines and tasks.
     virtual void AfterUpdate() {}
     /// After the late updates and the frame's destructions; the picture is drawn from the state that this leaves.

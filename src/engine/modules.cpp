@@ -1,7 +1,10 @@
 // The engine's modules in the order in which they work, and the types that they bring.
 #include "base/type_registry.h"
+#include "engine/animation/animation_module.h"
 #include "engine/assets/palette.h"
 #include "engine/engine.h"
+#include "engine/navigation/navigation_module.h"
+#include "engine/physics/physics_module.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/render_scene.h"
@@ -15,6 +18,9 @@ void Engine::AddModules() {
     AddModule<PreferenceStore>();
 
     // Then whatever moves objects.
+    AddModule<PhysicsModule>();
+    AddModule<NavigationModule>();
+    AddModule<AnimationModule>();
 
     // Then whatever presents them.
     AddModule<RenderScene>();
@@ -22,6 +28,9 @@ void Engine::AddModules() {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Behaviour, Asset, Palette>();
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
 }
 

@@ -14,6 +14,7 @@
 namespace Velmora {
 
 class AnimatorController;
+struct AnimationEvent;
 
 struct AnimatorStateInfo {
     std::string_view name;
@@ -27,13 +28,16 @@ class Animator : public Behaviour {
 public:
     static constexpr int anyLayer = -1;
 
-    /// Call `Rebind` after changing it on an animator that has played.
+    struct Parameter {
+        std::string name;
+        float value = 0;
+        bool isTrigger = false;
+    };
+
+    /// Call `Rebind` after changing it on an active object.
     Ref<AnimatorController> controller;
     float speed = 1;
     bool useUnscaledTime = false;
-
-    Animator();
-    ~Animator() override;
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -67,22 +71,23 @@ protected:
 private:
     friend class AnimationModule;
     struct Playback;
-    struct Parameter {
-        std::string name;
-        float value = 0;
-        bool isTrigger = false;
-    };
 
     Playback* Playing();
     Parameter& ParameterNamed(std::string_view name);
     void Enter(std::string_view state, int layer, std::optional<float> normalizedTime, float fadeSeconds);
     void Wake();
-    /// False once nothing will change until the animator is told something.
-    bool Advance();
+    double SecondsAsleep() const;
+    void Advance();
+    void Pose();
+    void Send(const AnimationEvent& event);
 
     std::vector<Parameter> parameters;
-    std::unique_ptr<Playback> playback;
+    std::shared_ptr<Playback> playback;
+    /// An animator sleeps, at no cost, while nothing would change until it is told something.
     bool isAwake = false;
+    bool isListed = false;
+    bool isPosed = false;
+    std::optional<double> asleepSince;
 };
 
 }  // namespace Velmora

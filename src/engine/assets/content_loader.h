@@ -9,6 +9,7 @@
 
 namespace Velmora {
 
+struct ContentValue;
 struct Palette;
 
 class ContentLoader {
@@ -55,6 +56,8 @@ private:
                      std::string_view ignoredKey = {});
     void Read(const Field& field, const ContentJson& json, const Place& place);
     void ReadNumbers(float* numbers, size_t count, const ContentJson& json, const Place& place);
+    void ReadAsWritten(ContentValue& value, const ContentJson& json, const Place& place);
+    std::optional<Color> ColorNamed(const std::string& text) const;
     void ReadColor(Color& color, const ContentJson& json, const Place& place);
     void ReadEnum(const Field& field, const ContentJson& json, const Place& place);
     void ReadElements(const Field& field, const ContentJson& json, const Place& place);

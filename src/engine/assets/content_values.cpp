@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/content_loader.h"
+#include "engine/assets/content_value.h"
 #include "engine/assets/palette.h"
 #include "engine/scene/behaviour.h"
 
@@ -70,7 +71,9 @@ void ContentLoader::Read(const Field& field, const ContentJson& json, const Plac
         case FieldKind::Owned:
             if (json.is_string()) return ReadOwned(field, json.get<std::string>(), ContentJson::object(), place);
             return ReadOwned(field, TextMember(json, "type"), json, place);
-        case FieldKind::Record: return ReadMembers(field.Members(), json, place);
+        case FieldKind::Record:
+            if (field.type == FieldTypeOf<ContentValue>()) return ReadAsWritten(field.As<ContentValue>(), json, place);
+            return ReadMembers(field.Members(), json, place);
         case FieldKind::Optional: field.Reset(1); return Read(field.At(0), json, place);
         case FieldKind::List:
         case FieldKind::Named: return ReadElements(field, json, place);
@@ -84,6 +87,28 @@ void ContentLoader::ReadNumbers(float* numbers, size_t count, const ContentJson&
     for (size_t index = 0; index < count; ++index) numbers[index] = (isList ? json[index] : json).get<float>();
 }
 
+void ContentLoader::ReadAsWritten(ContentValue& value, const ContentJson& json, const Place& place) {
+    if (json.is_number() || json.is_boolean()) {
+        value.number = json.is_number() ? json.get<float>() : json.get<bool>();
+    } else if (json.is_string()) {
+        value.kind = ContentValue::Kind::Text;
+        value.text = json.get<std::string>();
+        value.color = ColorNamed(value.text);
+    } else if (json.is_array()) {
+        value.kind = ContentValue::Kind::List;
+        for (const ContentJson& item : json) ReadAsWritten(value.items.emplace_back(), item, place);
+    } else {
+        Report(place, "expected a number, a text or a list");
+    }
+}
+
+std::optional<Color> ContentLoader::ColorNamed(const std::string& text) const {
+    std::optional<Color> found = Color::Parse(text);
+    for (size_t index = 0; !found && index < palettes.size(); ++index)
+        if (const Color* named = palettes[index]->colors.Find(text)) found = *named;
+    return found;
+}
+
 void ContentLoader::ReadColor(Color& color, const ContentJson& json, const Place& place) {
     if (!json.is_string()) {
         float channels[4] = {1, 1, 1, 1};
@@ -92,9 +117,7 @@ void ContentLoader::ReadColor(Color& color, const ContentJson& json, const Place
         return;
     }
     const auto& text = json.get_ref<const std::string&>();
-    std::optional<Color> found = Color::Parse(text);
-    for (size_t index = 0; !found && index < palettes.size(); ++index)
-        if (const Color* named = palettes[index]->colors.Find(text)) found = *named;
+    const std::optional<Color> found = ColorNamed(text);
     if (!found) return Report(place, fmt::format("\"{}\" is no colour", text));
     color = *found;
 }

@@ -52,9 +52,12 @@ private:
     friend class NavigationModule;
 
     void Settle(NavMesh& mesh);
+    bool WantsNewPath() const;
     void FindPath(NavMesh& mesh);
-    Vec3 WantedVelocity(float seconds);
+    void PassCorners(const NavMesh& mesh);
+    Vec3 WantedVelocity(float seconds) const;
     void Move(NavMesh& mesh, Vec3 crowding, float seconds);
+    float DistanceLeft() const;
     bool IsClosingOnSpot() const;
     void Place(Vec3 point);
 
@@ -70,6 +73,7 @@ private:
     /// What the path was found for, and how long ago.
     Vec3 pathGoal{0};
     float pathAge = 0;
+    int pathVersion = -1;
     bool isListed = false;
 };
 

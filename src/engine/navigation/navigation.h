@@ -40,7 +40,7 @@ NavBlocker AddBlocker(Vec3 center, Vec2 size);
 /// Ignores `None` and a blocker that is gone.
 void RemoveBlocker(NavBlocker blocker);
 
-/// Both ends are first moved to the nearest ground. The path is partial when that moves the goal by more than 0.5.
+/// Both ends are first moved to the nearest ground. The path is partial when that moves the goal by more than 0.1.
 NavPath CalculatePath(Vec3 from, Vec3 to);
 /// The nearest point of the ground within `maxDistance`.
 std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);

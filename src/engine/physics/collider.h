@@ -53,9 +53,9 @@ protected:
         field = value;
         MarkChanged();
     }
-    void OnEnabled() override { MarkChanged(); }
+    void OnEnabled() override { MarkBodyChanged(); }
     void OnDisabled() override;
-    void OnParentChanged() override { MarkChanged(); }
+    void OnParentChanged() override { MarkBodyChanged(); }
 
 private:
     friend class ColliderSpace;
@@ -66,9 +66,11 @@ private:
     ColliderShape WorldShape() const;
     void OnPoseChanged() override { MarkChanged(); }
     void MarkChanged();
+    void MarkBodyChanged();
 
     Vec3 center{0};
     bool isTrigger = false;
+    bool isBodyKnown = false;
     int entry = -1;
 };
 

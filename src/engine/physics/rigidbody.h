@@ -1,6 +1,7 @@
 // Moves its object by a velocity in fixed steps, and keeps its solid colliders out of other solid ones. Between steps
 // the object is shown part of the way. Writing the object's pose, or moving its parent, moves the body.
-// The defaults are a character's: locked in height and tilt, so it needs no ground to stand on.
+// An object that never moves needs no body. The defaults are a character's: locked in height and tilt, so it needs no
+// ground to stand on.
 #pragma once
 
 #include "engine/scene/behaviour.h"
@@ -41,11 +42,13 @@ protected:
     void OnParentChanged() override { ForgetMotion(); }
 
 private:
+    friend class BodyMover;
     friend class PhysicsModule;
 
     bool IsSimulated() const { return !isKinematic && !isSteered; }
     bool IsLocked(BodyConstraints lock) const { return static_cast<int>(constraints) & static_cast<int>(lock); }
     void ForgetMotion();
+    void NoticeOutsideMoves();
     void Shift(Vec3 offset);
     void BeginStep();
     void Turn();

@@ -1,0 +1,93 @@
+#include "engine/physics/contact_tracker.h"
+
+#include "base/log.h"
+#include "engine/physics/rigidbody.h"
+
+namespace Velmora {
+namespace {
+
+using Touch = ColliderSpace::Touch;
+using Call = void (ContactListener::*)(Ref<Collider>);
+
+// A solid contact ends further out than it begins, so that sliding along a wall does not make it flicker.
+constexpr float contactBeginGap = 0.01f;
+constexpr float contactEndGap = 0.04f;
+
+bool Holds(const std::vector<Touch>& touches, Touch touch) {
+    return std::ranges::find(touches, touch) != touches.end();
+}
+
+void TellObject(Ref<SceneObject> object, Call call, Ref<Collider> other) {
+    for (size_t index = 0; object && other && index < object->Behaviours().size(); ++index) {
+        Behaviour& behaviour = *object->Behaviours()[index];
+        if (auto* listener = dynamic_cast<ContactListener*>(&behaviour); listener && behaviour.IsActiveAndEnabled())
+            Log::Guard([&] { (listener->*call)(other); });
+    }
+}
+
+void TellSide(Ref<Collider> collider, Ref<Rigidbody> body, Call call, Ref<Collider> other) {
+    if (!collider) return;
+    const Ref<SceneObject> object = collider->GetSceneObject();
+    TellObject(object, call, other);
+    if (body && body->GetSceneObject() != object) TellObject(body->GetSceneObject(), call, other);
+}
+
+}  // namespace
+
+void ContactTracker::Update() {
+    space.Refresh();
+    space.TakeMoved(moved);
+    exits.clear();
+    enters.clear();
+    for (int index : moved) UpdateTouches(index);
+
+    for (const Notice& notice : exits)
+        Send(notice, notice.isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnCollisionExit);
+    for (const Notice& notice : enters)
+        Send(notice, notice.isTrigger ? &ContactListener::OnTriggerEnter : &ContactListener::OnCollisionEnter);
+}
+
+void ContactTracker::UpdateTouches(int index) {
+    ColliderSpace::Entry& entry = space[index];
+    touching.clear();
+    for (int near : space.Near(entry.shape.Bounds(), contactEndGap)) {
+        const ColliderSpace::Entry& other = space[near];
+        if (!rules.CanMeet(entry, other)) continue;
+        const Touch touch{near, entry.isTrigger || other.isTrigger};
+        const float gap = touch.isTrigger ? 0 : Holds(entry.touches, touch) ? contactEndGap : contactBeginGap;
+        // Always measured the same way round, so that both sides agree on a narrow case.
+        if (AreWithin(space[std::min(index, near)].shape, space[std::max(index, near)].shape, gap))
+            touching.push_back(touch);
+    }
+
+    const auto noticeOf = [&](Touch touch) {
+        return Notice{{index, entry.generation}, {touch.entry, space[touch.entry].generation}, touch.isTrigger};
+    };
+    for (Touch touch : entry.touches) {
+        if (Holds(touching, touch)) continue;
+        std::erase(space[touch.entry].touches, Touch{index, touch.isTrigger});
+        exits.push_back(noticeOf(touch));
+    }
+    for (Touch touch : touching) {
+        if (Holds(entry.touches, touch)) continue;
+        space[touch.entry].touches.push_back({index, touch.isTrigger});
+        enters.push_back(noticeOf(touch));
+    }
+    entry.touches = touching;
+}
+
+void ContactTracker::Send(const Notice& notice, Call call) {
+    const ColliderSpace::Entry& first = space[notice.first.entry];
+    const ColliderSpace::Entry& second = space[notice.second.entry];
+    // An earlier listener may have switched one of them off.
+    if (first.generation != notice.first.generation || second.generation != notice.second.generation) return;
+
+    // Listeners may add colliders, which moves the entries.
+    const Ref<Collider> firstCollider = first.collider;
+    const Ref<Collider> secondCollider = second.collider;
+    const Ref<Rigidbody> secondBody = second.body;
+    TellSide(firstCollider, first.body, call, secondCollider);
+    TellSide(secondCollider, secondBody, call, firstCollider);
+}
+
+}  // namespace Velmora
