@@ -6,6 +6,7 @@
 #include "model/definitions/base_definition_types.h"
 #include "model/gameplay_types.h"
 #include "model/utility/utility_types.h"
+#include "save/save_types.h"
 
 namespace Velmora {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterComponentTypes(types);
 
     // Saving.
+    RegisterSaveTypes(types);
 
     // Start-up and utilities.
 

@@ -12,9 +12,17 @@ double PriceOffData::SecondsLeft() const {
     return endTime - (Time::Now() - FromBinaryDate(appearDateTimeBinary)).TotalSeconds();
 }
 
+void PriceOffData::Describe(Fields& fields) {
+    fields("appearDateTimeBinary", appearDateTimeBinary)("endTime", endTime);
+}
+
+void PurchasingSaveData::Describe(Fields& fields) {
+    fields("priceOffStatus", priceOffStatus)("priceOffIntervalStatus", priceOffIntervalStatus);
+}
+
 std::string ToString(const PurchasingSaveData& record) {
-    return fmt::format("priceOffStatus: {} entries\npriceOffIntervalStatus: {} entries",
-                       record.priceOffStatus.elementList.size(), record.priceOffIntervalStatus.elementList.size());
+    return fmt::format("priceOffStatus: {} entries\npriceOffIntervalStatus: {} entries", record.priceOffStatus.Count(),
+                       record.priceOffIntervalStatus.Count());
 }
 
 }  // namespace Velmora

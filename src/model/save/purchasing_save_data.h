@@ -18,6 +18,8 @@ struct PriceOffData {
 
     /// By the wall clock; 0 or less once it is over.
     double SecondsLeft() const;
+
+    void Describe(Fields& fields);
 };
 
 /// Equal only to itself.
@@ -25,6 +27,7 @@ struct PurchasingSaveData : ISaveData {
     SerializableDictionary<std::string, PriceOffData> priceOffStatus;
     SerializableDictionary<std::string, PriceOffData> priceOffIntervalStatus;
 
+    void Describe(Fields& fields);
     bool operator==(const PurchasingSaveData& other) const { return Equals(other); }
 };
 

@@ -1,0 +1,38 @@
+// What is loaded from a data folder in any state, and what is owed to files that could not be used: nothing overwrites
+// them before they are copied aside, and they never reach the backup.
+#pragma once
+
+#include "save/save_json_utility.h"
+#include "save/save_writer.h"
+
+namespace Velmora {
+
+/// Belongs to the background thread.
+struct SaveRecovery {
+    /// Until this is true, nothing may be written to the save folder.
+    bool TryKeepAside(SaveJSONUtility& io);
+    /// After a complete save: removes the damage that it did not overwrite, which would fail every later load and so
+    /// throw the player back to the backup at every launch.
+    void Finish(SaveJSONUtility& io, const SaveDataModels::PendingSave& save);
+
+    std::vector<std::string> damagedFloors;
+    std::string asideFolder;
+    bool isKeptAside = false;
+    bool isFinished = false;
+};
+
+struct LoadedSave {
+    /// May lack any record.
+    SaveDataList records;
+    /// Null when the save folder was sound, or absent.
+    std::shared_ptr<SaveRecovery> recovery;
+};
+
+/// The save folder when it is sound; otherwise the backup, completed from what can be read of the save folder.
+/// Changes no file.
+LoadedSave LoadStoredSave(SaveJSONUtility& io);
+
+/// A new name beside the save folder.
+std::string UnusedAsideFolder(FileSystem& files, const std::string& dataFolder);
+
+}  // namespace Velmora

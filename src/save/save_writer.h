@@ -1,0 +1,65 @@
+// Writing a save, in any format. The texts are made on the main thread and the files in the background, in an order
+// that leaves a folder that loads wherever the work stops. The game itself saves only in the current format.
+#pragma once
+
+#include "save/save_json_utility.h"
+
+namespace Velmora {
+struct FloorGroupListSaveData;
+struct FloorGroupSaveData;
+}  // namespace Velmora
+
+namespace Velmora::SaveDataModels {
+
+/// The files of one save, as text that no longer depends on the records.
+class PendingSave {
+public:
+    PendingSave(const SaveFormat& format, const std::string& dataFolder, const SaveDataList& saveDatas);
+
+    /// True when every file is on the disk.
+    bool Write(SaveJSONUtility& io) const;
+    /// Whether this is one of its files, or the folder of one of its groups.
+    bool Covers(const std::string& path) const;
+
+private:
+    struct File {
+        std::string path;
+        std::string text;
+    };
+    struct Group {
+        std::string folder;
+        File header;
+        std::vector<File> floors;
+    };
+
+    template <class Record>
+    File ToFile(const std::shared_ptr<Record>& record, std::string path, bool isTagged);
+    void SaveFloorGroupList(const std::shared_ptr<FloorGroupListSaveData>& list);
+    void SaveFloorGroup(const std::shared_ptr<FloorGroupSaveData>& group, const std::string& currentFloorID);
+    template <class Record>
+    bool CanName(const std::shared_ptr<Record>& record);
+    static void WriteFile(SaveJSONUtility& io, const File& file);
+    static void WriteGroup(SaveJSONUtility& io, const Group& group);
+
+    const SaveFormat& format;
+    std::string folder;
+    File playerInfo;
+    std::vector<File> files;
+    std::vector<Group> groups;
+    bool hasFloorTree = false;
+    std::vector<TracedError> conversionFailures;
+};
+
+/// Returns before any file is written.
+void Save(const SaveFormat& format, const SaveDataList& saveDatas, const SaveFailureSignal& onFailedSave);
+/// Copies the save folder onto the backup folder.
+void CreateBackup(SaveJSONUtility& io);
+
+/// These wait for the writes before them, and throw when they fail.
+void Delete();
+void DeleteBackup();
+namespace vTest {
+void DeleteSaveData();
+}
+
+}  // namespace Velmora::SaveDataModels
