@@ -12,19 +12,28 @@ void PhysicsModule::FixedStep() {
     if (!std::exchange(hasReadSettings, true))
         for (Ref<PhysicsSettings> settings : Assets::AllOf<PhysicsSettings>()) rules.Apply(*settings);
 
-    simulated.clear();
-    std::erase_if(bodies, [this](Ref<Rigidbody> body) {
-        if (!body) return true;
-        body->isListed = body->IsActiveAndEnabled();
-        if (body->isListed && body->IsSimulated())
-            simulated.push_back(body);
-        else
-            body->ForgetMotion();
-        return !body->isListed;
-    });
+    ReviewBodies();
     for (Ref<Rigidbody> body : simulated) body->BeginStep();
     for (Ref<Rigidbody> body : simulated) mover.Step(*body);
     contacts.Update();
+}
+
+void PhysicsModule::ReviewBodies() {
+    std::erase_if(bodies, [](const ListedBody& listed) {
+        if (listed.body) listed.body->isListed = listed.body->IsActiveAndEnabled();
+        return !listed.body || !listed.body->isListed;
+    });
+    simulated.clear();
+    for (auto& [body, layer, isKinematic] : bodies) {
+        if (layer != body->Self().layer || isKinematic != body->isKinematic)
+            for (int entry : space.EntriesOf(body)) space.MarkChanged(*space[entry].collider);
+        layer = body->Self().layer;
+        isKinematic = body->isKinematic;
+        if (body->IsSimulated())
+            simulated.push_back(body);
+        else
+            body->ForgetMotion();
+    }
 }
 
 void PhysicsModule::BeforeUpdate() {
