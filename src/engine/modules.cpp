@@ -2,6 +2,7 @@
 #include "base/type_registry.h"
 #include "engine/animation/animation_module.h"
 #include "engine/assets/palette.h"
+#include "engine/audio/audio_module.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation_module.h"
 #include "engine/physics/physics_module.h"
@@ -33,5 +34,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
 }
+    AddModule<AudioModule>();
+}
+
+void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Behaviour, Asset, Palette>();
+    RegisterAudioTypes(types); }
 
 }  // namespace Velmora

@@ -7,6 +7,9 @@ namespace Velmora {
 
 class AudioClip;
 
+/// Of the rendered files and of the device.
+inline constexpr int soundSampleRate = 44100;
+
 /// From 0 to 1 for each ear.
 struct StereoGain {
     float left = 1;

@@ -1,0 +1,135 @@
+#include "sound/synthesiser.h"
+
+#include <array>
+#include <map>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/instrument.h"
+#include "engine/audio/notation.h"
+#include "engine/audio/speaker.h"
+#include "sound/tone_renderer.h"
+
+namespace Velmora {
+namespace {
+
+size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(double{seconds} * soundSampleRate)); }
+
+/// Adds a track to the mix and to what is sent into the room. Both grow to hold its last note.
+void AddTrack(const AudioClip& clip, const Track& track, StereoSamples& mix, std::vector<float>& sent) {
+    const float beatTime = 60 / clip.tempo;
+    const float angle = (Clamp(track.pan, -1.0f, 1.0f) + 1) * pi / 4;
+    const Vec2 sides{std::cos(angle), std::sin(angle)};
+    std::map<std::pair<float, float>, std::vector<float>> rendered;
+    for (const Note& note : ParseNotes(track, clip.beatsPerBar)) {
+        std::vector<float>& samples = rendered[{note.pitch, note.length}];
+        if (samples.empty()) samples = RenderNote(*track.instrument, note.pitch, note.length * beatTime);
+        const size_t start = SampleCount(note.start * beatTime);
+        mix.resize(std::max(mix.size(), start + samples.size()));
+        sent.resize(mix.size());
+        for (size_t index = 0; index < samples.size(); ++index) {
+            const float value = samples[index] * note.strength * track.gain;
+            mix[start + index] += sides * value;
+            sent[start + index] += value * track.room;
+        }
+    }
+}
+
+/// Eight delay lines that feed each other, each losing its high notes first.
+void AddRoom(std::vector<float> sent, float roomTime, StereoSamples& mix) {
+    constexpr std::array<size_t, 8> lengths = {887, 1153, 1429, 1699, 2011, 2357, 2731, 3163};
+    struct Line {
+        std::vector<float> delayed;
+        size_t at = 0;
+        float feedback = 0;
+        float output = 0;
+    };
+    std::array<Line, lengths.size()> lines;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        lines[index].delayed.resize(lengths[index]);
+        lines[index].feedback = std::pow(0.001f, static_cast<float>(lengths[index]) / (roomTime * soundSampleRate));
+    }
+
+    mix.resize(mix.size() + SampleCount(roomTime));
+    sent.resize(mix.size());
+    for (size_t sample = 0; sample < mix.size(); ++sample) {
+        float sum = 0;
+        for (Line& line : lines) {
+            line.output += 0.55f * (line.delayed[line.at] * line.feedback - line.output);
+            sum += line.output;
+        }
+        for (size_t index = 0; index < lines.size(); ++index) {
+            Line& line = lines[index];
+            const float input = index & 2 ? -sent[sample] : sent[sample];
+            line.delayed[line.at] = input + lines[(index + 3) % lines.size()].output - sum * 2 / lines.size();
+            if (++line.at == line.delayed.size()) line.at = 0;
+            mix[sample][index % 2] += 0.35f * line.output;
+        }
+    }
+}
+
+/// Takes out the offset and the rumble below hearing, which would only use up level.
+void RemoveOffset(StereoSamples& mix) {
+    constexpr float rate = 2 * pi * 25 / soundSampleRate;
+    Vec2 offset{0};
+    for (Vec2& sample : mix) {
+        offset += (sample - offset) * rate;
+        sample -= offset;
+    }
+}
+
+void CutToLength(const AudioClip& clip, StereoSamples& mix) {
+    const size_t length = std::max<size_t>(SampleCount(clip.Length()), 1);
+    if (clip.isSeamless)
+        for (size_t index = length; index < mix.size(); ++index) mix[index % length] += mix[index];
+    mix.resize(length);
+    if (clip.isSeamless) return;
+    const size_t fade = length / 8;
+    for (size_t index = 0; index < fade; ++index) mix[length - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
+}
+
+void SetPeak(float decibels, StereoSamples& mix) {
+    float loudest = 0;
+    for (Vec2 sample : mix) loudest = std::max({loudest, std::abs(sample.x), std::abs(sample.y)});
+    if (loudest == 0) return;
+    const float gain = std::pow(10.0f, decibels / 20) / loudest;
+    for (Vec2& sample : mix) sample *= gain;
+}
+
+}  // namespace
+
+StereoSamples Synthesise(const AudioClip& clip) {
+    StereoSamples mix;
+    std::vector<float> sent;
+    for (const Track& track : clip.tracks) AddTrack(clip, track, mix, sent);
+    AddRoom(std::move(sent), clip.roomTime, mix);
+    RemoveOffset(mix);
+    CutToLength(clip, mix);
+    SetPeak(clip.peak, mix);
+    return mix;
+}
+
+std::string EncodeWav(const StereoSamples& samples) {
+    constexpr int frameBytes = 4;
+    std::string bytes;
+    const auto put = [&bytes](int64_t value, int size) {
+        for (int index = 0; index < size; ++index) bytes.push_back(static_cast<char>(value >> (8 * index)));
+    };
+    const int64_t dataBytes = std::ssize(samples) * frameBytes;
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);  // the size of the format block
+    put(1, 2);   // plain samples
+    put(2, 2);   // channels
+    put(soundSampleRate, 4);
+    put(int64_t{soundSampleRate} * frameBytes, 4);
+    put(frameBytes, 2);
+    put(16, 2);  // bits
+    bytes += "data";
+    put(dataBytes, 4);
+    for (Vec2 sample : samples)
+        for (float side : {sample.x, sample.y}) put(std::lrint(Clamp(side, -1.0f, 1.0f) * 32767), 2);
+    return bytes;
+}
+
+}  // namespace Velmora
