@@ -14,6 +14,7 @@ namespace {
 
 bool RenderFolder(const std::string& input, const std::filesystem::path& output) {
     TypeRegistry types;
+    types.Add<Asset>();
     RegisterAudioTypes(types);
     Content content(types);
     const std::vector<std::string> mistakes = content.Load(ReadContentFolder(input));
@@ -26,7 +27,8 @@ bool RenderFolder(const std::string& input, const std::filesystem::path& output)
         if (!clip) continue;
         const std::filesystem::path path = output / (clip->assetName + ".wav");
         std::ofstream file(path, std::ios::binary);
-        if (!(file << EncodeWav(Synthesise(*clip)) << std::flush)) throw std::runtime_error("Cannot write " + path.string());
+        if (!(file << EncodeWav(Synthesise(*clip)) << std::flush))
+            throw std::runtime_error("Cannot write " + path.string());
     }
     return true;
 }
