@@ -72,7 +72,7 @@ protected:
     void Note(fmt::format_string<Values...> format, Values&&... values) {
         raised.push_back(fmt::format(format, std::forward<Values>(values)...));
     }
-    Ref<Entity> Spawn(const char* name) { return engine.Spawn(name)->GetComponent<EntityComponent>()->ToEntity(); }
+    Ref<Entity> Spawn(const char* name) { return engine.Spawn(name)->Get<EntityComponent>()->ToEntity(); }
     static Ref<AFieldItem> Item(const char* name) { return Assets::Find<AFieldItem>(name); }
 
     TestEngine engine{content, RegisterGameTypes};
