@@ -25,6 +25,7 @@ void Engine::AddModules() {
 
     // Then whatever presents them.
     AddModule<RenderScene>();
+    AddModule<AudioModule>();
 }
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -33,11 +34,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterAudioTypes(types);
 }
-    AddModule<AudioModule>();
-}
-
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Behaviour, Asset, Palette>();
-    RegisterAudioTypes(types); }
 
 }  // namespace Velmora
