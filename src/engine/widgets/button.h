@@ -33,7 +33,7 @@ private:
     double releasedAt = -1;
 };
 
-class Button final : public Selectable {
+class Button : public Selectable {
 public:
     Signal<void()> onClick;
 
