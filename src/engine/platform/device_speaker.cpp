@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "base/log.h"
@@ -20,7 +23,9 @@ constexpr int stopMilliseconds = 50;
 
 class DeviceSpeaker final : public Speaker {
 public:
-    explicit DeviceSpeaker(std::string soundFolder) : folder(std::move(soundFolder)) { Mix_AllocateChannels(channelCount); }
+    explicit DeviceSpeaker(std::string soundFolder) : folder(std::move(soundFolder)) {
+        Mix_AllocateChannels(channelCount);
+    }
 
     ~DeviceSpeaker() override {
         Mix_HaltChannel(-1);
@@ -54,7 +59,8 @@ private:
     static void Apply(int channel, StereoGain gain) {
         const float level = std::max(gain.left, gain.right);
         Mix_Volume(channel, RoundToInt(level * MIX_MAX_VOLUME));
-        if (level > 0) Mix_SetPanning(channel, RoundToInt(gain.left / level * 255), RoundToInt(gain.right / level * 255));
+        if (level > 0)
+            Mix_SetPanning(channel, RoundToInt(gain.left / level * 255), RoundToInt(gain.right / level * 255));
     }
 
     int ChannelOf(VoiceId voice) const {
@@ -78,15 +84,33 @@ private:
     VoiceId lastVoice = 0;
 };
 
+/// Runs `probe` with standard error closed off: the system's sound libraries print a page when they find no device.
+bool Quietly(const std::function<bool()>& probe) {
+    const int saved = dup(STDERR_FILENO);
+    if (saved < 0) return probe();
+    if (const int sink = open("/dev/null", O_WRONLY); sink >= 0) {
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    const bool result = probe();
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    return result;
+}
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // With no change of format allowed, the files need no conversion when they are loaded.
+    if (Mix_OpenAudioDevice(soundSampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> OpenDeviceSpeaker(std::string soundFolder) {
-    const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // With no change of format allowed, the files need no conversion when they are loaded.
-    if (hasAudio && Mix_OpenAudioDevice(soundSampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0)
-        return std::make_unique<DeviceSpeaker>(std::move(soundFolder));
+    if (Quietly(OpenDevice)) return std::make_unique<DeviceSpeaker>(std::move(soundFolder));
     Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
-    if (hasAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 
