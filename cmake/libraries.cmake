@@ -14,10 +14,12 @@ set_property(TARGET PkgConfig::PLATFORM PROPERTY INTERFACE_COMPILE_OPTIONS "")
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_file(VELMORA_FONT_FILE Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 
 # These never leave the engine.
 add_library(velmora_engine_libraries INTERFACE)
 target_include_directories(velmora_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_compile_definitions(velmora_engine_libraries INTERFACE VELMORA_FONT_FILE="${VELMORA_FONT_FILE}")
 target_link_libraries(velmora_engine_libraries INTERFACE PkgConfig::PLATFORM ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 # libbacktrace comes with the system's GCC. Its folder is searched last, as it also holds GCC's own intrinsics.

@@ -32,9 +32,6 @@ private:
     friend class WidgetModule;
 
     void OnEnabled() override;
-    void OnDisabled() override;
-    void OnParentChanged() override;
-    void FitScreen();
 
     int serial = 0;
     Vec2Int fittedScreen{0};

@@ -15,7 +15,7 @@ constexpr const char* NamesOf(FillMethod) { return "Horizontal Vertical Radial";
 class Image final : public Widget {
 public:
     Ref<Sprite> sprite;
-    /// Tints a sprite. Its alpha fades the whole image.
+    /// Tints a sprite. Its alpha fades the whole image, but for a border or edge with a colour of its own.
     Color color;
     /// Stops touches. A button or other pointer handler does so without this.
     bool raycastTarget = false;

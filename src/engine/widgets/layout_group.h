@@ -22,7 +22,7 @@ public:
 protected:
     std::vector<RectTransform*> Items() const;
     /// What an item asks for; negative when it takes what it is given.
-    static float WantedSize(RectTransform& item, int axis);
+    static float WantedSize(RectTransform& item, int axis, bool canStretch);
     /// The room inside the padding.
     float Room(int axis) const;
     /// Where something of that length starts when aligned, from the left or the top.

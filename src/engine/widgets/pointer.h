@@ -1,5 +1,5 @@
-// How widgets hear of touches. A touch goes to the frontmost widget that catches it, or to the nearest handler above
-// that one. Events are delivered at the start of the frame, before any update.
+// How widgets hear of touches. A touch goes to the frontmost object that catches it, and a drag to the nearest drag
+// handler at or above that one. Events are delivered at the start of the frame, before any update.
 #pragma once
 
 #include "base/signal.h"

@@ -69,7 +69,6 @@ public:
     void CheckForChanges() override;
 
 private:
-    friend class Canvas;
     friend class LayoutGroup;
     friend class WidgetModule;
 
@@ -82,17 +81,19 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
-    void OnCreated() override;
+    void OnCreated() override { PlaceWithAncestors(); }
     void OnEnabled() override;
     void OnDisabled() override;
     void OnParentChanged() override;
 
     Rect Anchors() const;
     RectTransform* ParentRect() const;
-    class LayoutGroup* ArrangingGroup() const;
+    Anchor ResolvedAnchor() const;
+    bool IsArranged() const;
     void Refresh();
     void PlaceWithAncestors();
     void Place();
+    void CoverScreen();
     void SyncPosition();
     void LayOut();
     static void LayOutTree(SceneObject& object, int axis);
@@ -101,15 +102,14 @@ private:
     Vec2 pos{0};
 
     Shape placedShape;
+    bool placedIgnoreLayout = false;
     Vec2 placedPos{0};
     Vec2 placedSize{0};
     Vec2 anchorPoint{0};
     /// The local position that `pos` last agreed with: a difference means that the object was moved directly.
     Vec2 placedAt{0};
-    /// Sizes that a canvas, a layout or the content imposes; negative where there is none.
+    /// Sizes that a layout or the content imposes; negative where there is none.
     Vec2 drivenSize{-1};
-    bool isArranged = false;
-    bool isScreenRoot = false;
     bool needsLayout = false;
 };
 

@@ -29,6 +29,8 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void CheckForChanges() override;
 
+    bool CatchesTouches() const override { return interactable; }
+
 private:
     void OnEnabled() override;
 

@@ -51,7 +51,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDisabled() override;
     /// Starts the calls to `CheckForChanges`, until the widget is disabled.
     void Watch();
 
@@ -59,7 +58,7 @@ private:
     friend class WidgetModule;
 
     mutable Ref<RectTransform> rectTransform;
-    int watchIndex = -1;
+    bool isWatched = false;
 };
 
 /// A widget whose content has a size of its own: a text or a layout.

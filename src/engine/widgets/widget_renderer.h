@@ -6,8 +6,6 @@
 
 namespace Velmora {
 
-class Sprite;
-
 class WidgetRenderer {
 public:
     struct Stats {
@@ -21,8 +19,6 @@ public:
     /// Into the bound framebuffer, whose viewport must be the picture of `Screen::Size()`. Leaves blending, the
     /// scissor, depth testing and culling off.
     Stats Draw();
-    /// A mipmapped GL texture of a sprite, for drawing it in the world: premultiplied alpha, with v = 0 at the top.
-    unsigned SpriteTexture(const Sprite& sprite);
 
 private:
     struct State;

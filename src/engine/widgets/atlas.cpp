@@ -1,0 +1,79 @@
+#include "engine/widgets/atlas.h"
+
+#include "base/log.h"
+#include "engine/widgets/font.h"
+
+namespace Velmora {
+namespace {
+
+int Quarters(float pixels) { return static_cast<int>(pixels * 4 + 0.5f); }
+
+Bitmap CornerBitmap(float radius, float blur, float thickness) {
+    const float padding = Atlas::CornerPadding(blur);
+    const int side = static_cast<int>(padding + Atlas::CornerReach(radius, blur, thickness)) + 1;
+    Bitmap bitmap{Vec2Int{side}, {}};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 fromCentre = padding + radius - Vec2(x, y) - 0.5f;
+            const float depth =
+                radius - Length(glm::max(fromCentre, 0.0f)) - std::min(std::max(fromCentre.x, fromCentre.y), 0.0f);
+            float coverage = blur > 1 ? glm::smoothstep(-blur / 2, blur / 2, depth) : Clamp01(depth + 0.5f);
+            if (thickness > 0) coverage -= Clamp01(depth - thickness + 0.5f);
+            bitmap.pixels.insert(bitmap.pixels.end(), 4, static_cast<uint8_t>(Clamp01(coverage) * 255 + 0.5f));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+const Atlas::Region& Atlas::Glyph(char32_t character, bool bold, float size, float outline) {
+    const auto [entry, isNew] = glyphs.try_emplace({character, bold, Quarters(size), Quarters(outline)});
+    if (isNew) {
+        const Font::GlyphImage image =
+            Font::Rasterize(character, bold, Quarters(size) / 4.0f, Quarters(outline) / 4.0f);
+        entry->second = Insert(image.bitmap);
+        entry->second.bearing = image.bearing;
+    }
+    return entry->second;
+}
+
+const Atlas::Region& Atlas::Picture(const Sprite& sprite, int longerSide) {
+    const auto [entry, isNew] = pictures.try_emplace({&sprite, longerSide});
+    if (isNew) Log::Guard([&, &region = entry->second] { region = Insert(sprite.Rasterize(longerSide)); });
+    return entry->second;
+}
+
+const Atlas::Region& Atlas::Corner(float radius, float blur, float thickness) {
+    const auto [entry, isNew] = corners.try_emplace({Quarters(radius), Quarters(blur), Quarters(thickness)});
+    if (isNew) entry->second = Insert(CornerBitmap(radius, blur, thickness));
+    return entry->second;
+}
+
+Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    const Vec2Int padded = bitmap.size + 2;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= padded.y && candidate.height <= padded.y * 3 / 2 + 8 &&
+               candidate.used + padded.x <= side;
+    });
+    if (shelf == shelves.end()) {
+        const Shelf next{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (padded.y + 7) / 8 * 8, 0};
+        if (next.top + next.height > side || padded.x > side) {
+            hasOverflowed = true;
+            return {};
+        }
+        shelf = shelves.insert(shelves.end(), next);
+    }
+    const Vec2Int corner{shelf->used, shelf->top};
+    shelf->used += padded.x;
+
+    Bitmap framed{padded, std::vector<uint8_t>(size_t{4} * padded.x * padded.y)};
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::copy_n(&bitmap.pixels[4 * y * bitmap.size.x], 4 * bitmap.size.x,
+                    &framed.pixels[4 * ((y + 1) * padded.x + 1)]);
+    uploads.push_back({corner, std::move(framed)});
+    return {.texels = {corner + 1, corner + 1 + bitmap.size}};
+}
+
+}  // namespace Velmora

@@ -1,0 +1,50 @@
+#include "engine/widgets/canvas.h"
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_module.h"
+
+namespace Velmora {
+
+void Canvas::Describe(Fields& fields) {
+    fields("space", space)("sortingOrder", sortingOrder)("faceCamera", faceCamera);
+}
+
+float Canvas::ScaleFactor() {
+    const Vec2 ratio = Vec2(Screen::Size()) / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+const Canvas& Canvas::Root() const {
+    const Ref<SceneObject> parent = Self().Parent();
+    const Ref<Canvas> outer = parent ? parent->GetInParent<Canvas>() : nullptr;
+    return outer ? outer->Root() : *this;
+}
+
+void Canvas::OnEnabled() {
+    Engine::Get<WidgetModule>().AddCanvas(*this);
+    Watch();
+    GetRectTransform().RequestLayout();
+}
+
+void Canvas::CheckForChanges() {
+    if (space == CanvasSpace::Screen) {
+        if (std::exchange(fittedScreen, Screen::Size()) != Screen::Size()) GetRectTransform().RequestLayout();
+    } else if (faceCamera) {
+        if (const Ref<Camera> camera = Camera::Main()) Self().SetRotation(camera->Self().Rotation());
+    }
+}
+
+void CanvasGroup::Describe(Fields& fields) {
+    fields("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+}
+
+void CanvasGroup::Affect(WidgetState& state) const {
+    state.alpha *= Clamp01(alpha);
+    state.blocksRaycasts &= blocksRaycasts;
+}
+
+void Mask::Affect(WidgetState& state) const { state.clip = Intersection(state.clip, state.mapping.Bounds(state.rect)); }
+
+}  // namespace Velmora

@@ -1,0 +1,100 @@
+#include "engine/widgets/widget_module.h"
+
+#include "engine/input/screen.h"
+#include "engine/widgets/rect_transform.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float leastVisibleAlpha = 0.004f;
+
+}  // namespace
+
+void WidgetModule::AddCanvas(Canvas& canvas) {
+    if (canvas.serial == 0) canvas.serial = ++canvasCount;
+    std::erase_if(canvases,
+                  [&](Ref<Canvas> other) { return !other || other == &canvas || !other->IsActiveAndEnabled(); });
+    canvases.emplace_back(&canvas);
+}
+
+void WidgetModule::Watch(Widget& widget) {
+    if (!std::exchange(widget.isWatched, true)) watched.emplace_back(&widget);
+}
+
+void WidgetModule::QueueLayout(RectTransform& rect) { queuedLayouts.emplace_back(&rect); }
+
+void WidgetModule::RunQueuedLayouts() {
+    for (size_t index = 0; index < queuedLayouts.size(); ++index) {
+        RectTransform* rect = queuedLayouts[index].Get();
+        if (rect && std::exchange(rect->needsLayout, false) && rect->IsActiveAndEnabled()) rect->LayOut();
+    }
+    queuedLayouts.clear();
+}
+
+void WidgetModule::UpdateLayout() {
+    size_t kept = 0;
+    for (size_t index = 0; index < watched.size(); ++index) {
+        Widget* widget = watched[index].Get();
+        if (!widget) continue;
+        widget->isWatched = widget->IsActiveAndEnabled();
+        if (!widget->isWatched) continue;
+        watched[kept++] = watched[index];
+        widget->CheckForChanges();
+    }
+    watched.resize(kept);
+    RunQueuedLayouts();
+}
+
+const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
+    UpdateLayout();
+    shown.clear();
+    std::unordered_map<const Canvas*, float> nearness;
+    for (Ref<Canvas> canvas : canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+        if (!mapping || &canvas->Root() != canvas.Get()) continue;
+        WidgetState state;
+        state.mapping = *mapping;
+        state.clip.max = Screen::Size();
+        state.isInWorld = canvas->space == CanvasSpace::World;
+        state.isForDrawing = purpose == Purpose::Drawing;
+        Collect(canvas->Self(), state);
+    }
+    std::ranges::sort(shown, [&nearness](const ShownWidget& a, const ShownWidget& b) {
+        const auto order = [&nearness](const WidgetState& state) {
+            return std::tuple{!state.isInWorld, state.canvas->sortingOrder, nearness[state.canvas],
+                              state.canvas->serial};
+        };
+        return a.state.canvas == b.state.canvas ? a.treeOrder < b.treeOrder : order(a.state) < order(b.state);
+    });
+    return shown;
+}
+
+void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
+    const size_t first = shown.size();
+    bool isHidden = false;
+    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
+        const Behaviour& candidate = *behaviour;
+        if (typeid(candidate) == typeid(RectTransform)) {
+            state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect();
+        } else if (typeid(candidate) == typeid(Canvas)) {
+            state.canvas = static_cast<Canvas*>(behaviour.get());
+            isHidden = !behaviour->IsEnabled();
+        } else if (Widget* widget = dynamic_cast<Widget*>(behaviour.get()); widget && widget->IsEnabled()) {
+            shown.push_back({widget, {}, shown.size()});
+        }
+    }
+    for (size_t index = first; index < shown.size(); ++index) shown[index].widget->Affect(state);
+    if (isHidden || state.alpha < leastVisibleAlpha) return shown.resize(first);
+    for (size_t index = first; index < shown.size(); ++index) shown[index].state = state;
+
+    const Mat4 matrix = state.mapping.matrix;
+    for (const SceneObject* child : object.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        state.mapping.matrix = matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        Collect(*child, state);
+    }
+}
+
+}  // namespace Velmora

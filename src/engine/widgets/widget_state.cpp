@@ -1,0 +1,57 @@
+#include "engine/widgets/widget_state.h"
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+
+namespace Velmora {
+
+std::optional<ScreenMapping> ScreenMapping::Of(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+    if (!canvas || canvas->Root().space == CanvasSpace::Screen) return ScreenMapping{object.WorldMatrix()};
+
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Vec2 half = Vec2(Screen::Size()) * 0.5f;
+    const Mat4 matrix = Compose({half, 0}, noRotation, {half, 1}) * camera->ViewProjection() * object.WorldMatrix();
+    if (matrix[3].w < camera->nearClip) return {};
+    return ScreenMapping{matrix};
+}
+
+Vec3 ScreenMapping::Homogeneous(Vec2 local) const {
+    const Vec4 point = matrix[0] * local.x + matrix[1] * local.y + matrix[3];
+    return {point.x, point.y, point.w};
+}
+
+Vec2 ScreenMapping::ToScreen(Vec2 local) const {
+    const Vec3 point = Homogeneous(local);
+    return Vec2(point) / std::max(point.z, 1e-4f);
+}
+
+Rect ScreenMapping::Bounds(Rect local) const {
+    const Vec2 first = ToScreen(local.min);
+    Rect bounds{first, first};
+    for (Vec2 corner : {Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = ToScreen(corner);
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
+std::optional<Vec2> ScreenMapping::ToLocal(Vec2 screen) const {
+    const auto column = [this](int index) { return Vec3{matrix[index].x, matrix[index].y, matrix[index].w}; };
+    const glm::mat3 plane{column(0), column(1), column(3)};
+    if (std::abs(glm::determinant(plane)) < 1e-8f) return {};
+    const Vec3 local = glm::inverse(plane) * Vec3{screen, 1};
+    if (!(local.z > 0)) return {};
+    return Vec2(local) / local.z;
+}
+
+Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+bool WidgetState::Contains(Vec2 screenPoint) const {
+    if (!clip.Contains(screenPoint)) return false;
+    const std::optional<Vec2> local = mapping.ToLocal(screenPoint);
+    return local && rect.Contains(*local);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,53 @@
+// Where and how an object of a canvas appears, after all that its ancestors do to it. Drawing and picking both work
+// from one list of these, so they cannot disagree on what is in front.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/widgets/canvas.h"
+
+namespace Velmora {
+
+/// Takes an object's own plane to screen pixels, with perspective on a world canvas.
+struct ScreenMapping {
+    Mat4 matrix{1};
+
+    /// For an object below a canvas. Nothing on a world canvas that no camera sees.
+    static std::optional<ScreenMapping> Of(const SceneObject& object);
+
+    /// Before the division by z.
+    Vec3 Homogeneous(Vec2 local) const;
+    Vec2 ToScreen(Vec2 local) const;
+    Rect Bounds(Rect local) const;
+    std::optional<Vec2> ToLocal(Vec2 screen) const;
+};
+
+Rect Intersection(Rect a, Rect b);
+inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+struct WidgetState {
+    ScreenMapping mapping;
+    Rect rect;
+    /// In screen pixels.
+    Rect clip;
+    const Canvas* canvas = nullptr;
+    float alpha = 1;
+    float brightness = 1;
+    bool isGrey = false;
+    bool blocksRaycasts = true;
+    bool isInWorld = false;
+    /// A button sinks only in the picture, or a finger at its rim would slip off.
+    bool isForDrawing = false;
+
+    bool Contains(Vec2 screenPoint) const;
+};
+
+struct ShownWidget {
+    Widget* widget;
+    WidgetState state;
+    /// Its place in the walk over the trees.
+    size_t treeOrder;
+};
+
+}  // namespace Velmora

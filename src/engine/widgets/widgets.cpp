@@ -1,0 +1,91 @@
+#include "engine/widgets/widgets.h"
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget_module.h"
+
+namespace Velmora {
+namespace {
+
+using ShownList = std::vector<ShownWidget>;
+
+const ShownList& Shown() { return Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Picking); }
+
+const ShownWidget* FrontmostAt(const ShownList& shown, Vec2 point) {
+    for (auto item = shown.rbegin(); item != shown.rend(); ++item)
+        if (item->state.blocksRaycasts && item->widget->CatchesTouches() && item->state.Contains(point)) return &*item;
+    return nullptr;
+}
+
+VisibleButton DescribeButton(const ShownList& shown, Ref<SceneObject> object, Rect rect) {
+    VisibleButton button;
+    button.name = object->name;
+    button.object = object;
+    button.rect = rect;
+    button.tapPoint = rect.Center();
+    const Ref<Selectable> selectable = object->Get<Selectable>();
+    button.isEnabled = !selectable || selectable->IsInteractable();
+    // A backdrop is reachable only around the panel that lies on it.
+    for (float y : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
+        for (float x : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
+            const Vec2 point = rect.min + rect.Size() * Vec2{x, y};
+            const ShownWidget* hit = FrontmostAt(shown, point);
+            if (!hit || hit->widget->GetSceneObject() != object) continue;
+            button.tapPoint = point;
+            return button;
+        }
+    }
+    button.isCovered = true;
+    return button;
+}
+
+/// A text labels the nearest thing around it that catches touches, when that is a button.
+void AddLabel(std::vector<VisibleButton>& buttons, const VisibleText& text) {
+    for (Ref<SceneObject> object = text.object; object; object = object->Parent()) {
+        if (const auto button = std::ranges::find(buttons, object, &VisibleButton::object); button != buttons.end()) {
+            button->labels.push_back(text.text);
+            button->text += (button->text.empty() ? "" : " ") + text.text;
+            return;
+        }
+        if (std::ranges::any_of(object->GetAll<Widget>(), [](Ref<Widget> widget) { return widget->CatchesTouches(); }))
+            return;
+    }
+}
+
+}  // namespace
+
+void Widgets::UpdateLayout() { Engine::Get<WidgetModule>().UpdateLayout(); }
+
+Ref<SceneObject> Widgets::Pick(Vec2 screenPoint) {
+    const ShownWidget* hit = FrontmostAt(Shown(), screenPoint);
+    return hit ? hit->widget->GetSceneObject() : nullptr;
+}
+
+bool Widgets::IsPointerOverUI(int fingerId) { return Engine::Get<WidgetModule>().pointers.IsOverUI(fingerId); }
+
+VisibleWidgets Widgets::Visible() {
+    constexpr float leastLegibleAlpha = 0.05f;
+    VisibleWidgets visible;
+    const ShownList& shown = Shown();
+    for (const ShownWidget& item : shown) {
+        const auto onScreen = [&item](Rect local) {
+            return Intersection(item.state.mapping.Bounds(local), item.state.clip);
+        };
+        const Ref<SceneObject> object = item.widget->GetSceneObject();
+        if (Text* text = dynamic_cast<Text*>(item.widget)) {
+            const Rect rect = onScreen(text->TextRect());
+            if (text->text.empty() || IsEmpty(rect) || item.state.alpha * text->color.a < leastLegibleAlpha) continue;
+            const ShownWidget* front = FrontmostAt(shown, rect.Center());
+            const bool isCovered = front && front > &item && front->widget->GetSceneObject() != object;
+            visible.texts.push_back({text->PlainText(), rect, isCovered, object});
+        } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
+            const Rect rect = onScreen(item.state.rect);
+            if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object))
+                visible.buttons.push_back(DescribeButton(shown, object, rect));
+        }
+    }
+    for (const VisibleText& text : visible.texts) AddLabel(visible.buttons, text);
+    return visible;
+}
+
+}  // namespace Velmora
