@@ -67,9 +67,12 @@ private:
 
     void WriteList(const Field& list) {
         Put("[");
+        const size_t start = length;
         for (size_t index = 0, count = list.Size(); index < count; ++index) {
             if (index > 0) Put(",");
             Write(list.At(index));
+            // The rest will be about as long, and growing once is much cheaper than growing by steps.
+            if (index == 0) Reserve(std::min<size_t>(length - start + 8, 128) * count);
         }
         Put("]");
     }
@@ -109,9 +112,11 @@ private:
     }
 
     char* Room(size_t count) {
-        if (length + count > text.size()) text.resize(2 * (length + count));
+        if (length + count > text.size()) Reserve(length + count);
         return text.data() + length;
     }
+
+    void Reserve(size_t count) { text.resize(std::max(text.size(), length + count + 512)); }
 
     const SaveFormat& format;
     std::string text;

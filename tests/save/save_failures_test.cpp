@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "save/sample_saves.h"
+
+namespace Velmora {
+namespace {
+
+using namespace SampleSave;
+using Fault = MemoryFileSystem::Fault;
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Changes most files, adds a group, and plays long enough for a backup to be due.
+void Play(TestStore& game) {
+    game.Get<PlayerInfoSaveData>().playTime += 200;
+    game.Get<SettingsSaveData>().bgmVolume = 1;
+    game.Get<PlayerInGameSaveData>().repair->bridgeCount += 1;
+    auto& tree = game.Get<FloorGroupListSaveData>();
+    tree.currentFloorID = "s01";
+    for (const auto& group : tree.floorGroups) group->floors.at(1)->insertedCoal += 1;
+    tree.floorGroups.push_back(std::make_shared<FloorGroupSaveData>(
+        "snow", RecordList<FloorSaveData>{std::make_shared<FloorSaveData>("s01")}));
+    game.engine->clocks.elapsed += 200;
+}
+
+void ExpectEachFileOldOrNew(const FileTree& found, FileTree before, FileTree after) {
+    for (const auto& [path, text] : before) EXPECT_TRUE(found.contains(path)) << path;
+    for (const auto& [path, text] : found) {
+        EXPECT_FALSE(text.empty()) << path;
+        EXPECT_THAT(text, AnyOf(before[path], after[path])) << path;
+    }
+}
+
+class FailingSave : public testing::TestWithParam<std::tuple<const char*, Fault>> {};
+
+TEST_P(FailingSave, AtAnyOperationLeavesAFolderThatLoads) {
+    const auto [version, fault] = GetParam();
+    FileTree before;
+    FileTree after;
+    // The first round is without a fault, and shows what a whole save leaves.
+    for (int operation = -1;; ++operation) {
+        SCOPED_TRACE(operation);
+        TestStore game;
+        Install(game, version);
+        before = game.files.Tree(game.live);
+        game.Load();
+        Play(game);
+        if (operation >= 0) game.files.Inject(fault, operation);
+        game.Save();
+        const FileTree found = game.files.Tree(game.live);
+        if (operation < 0) {
+            after = found;
+            continue;
+        }
+        if (!game.files.HasStruck()) {
+            EXPECT_GT(operation, 40);
+            break;
+        }
+        game.files.Heal();
+        game.log.TakeErrors();
+
+        ExpectEachFileOldOrNew(found, before, after);
+        ExpectEachFileOldOrNew(game.files.Tree(game.backup), {}, before);
+        const bool isWhole = found == after && game.files.Tree(game.backup) == before;
+        EXPECT_TRUE(isWhole || !game.failures.empty()) << "A failure was not told.";
+
+        game.Load();
+        EXPECT_THAT(game.log.warnings, IsEmpty()) << "The load needed recovery.";
+        const auto& inGame = game.Get<PlayerInGameSaveData>();
+        EXPECT_EQ(inGame.currencies->current.at(0)->count, 150);
+        EXPECT_EQ(inGame.missions->daily.size(), 1u);
+        EXPECT_THAT(game.Get<FloorGroupListSaveData>().floorGroups.at(0)->floors.at(1)->insertedCoal, AnyOf(40, 41));
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FailingSave,
+                         testing::Combine(testing::Values("v4", "v3", "v1", "vTest"),
+                                          testing::Values(Fault::Error, Fault::FullDisk, Fault::StopDead)));
+
+TEST(FailingSaves, TheFirstOfAllKeepsWhatWasWritten) {
+    for (int operation = 0;; ++operation) {
+        TestStore game;
+        game.Load();
+        Play(game);
+        game.files.Inject(Fault::StopDead, operation);
+        game.Save();
+        if (!game.files.HasStruck()) break;
+        game.files.Heal();
+        game.Load();
+        const bool hasSettings = game.files.FileExists(game.live + "/Settings.dat");
+        EXPECT_EQ(game.Get<SettingsSaveData>().bgmVolume, hasSettings ? 1 : 0.5f) << operation;
+    }
+}
+
+TEST(FailingSaves, ARecordThatCannotBeConvertedCostsOnlyItsFileButHoldsBackTheTag) {
+    TestStore game;
+    Install(game, "v3");
+    game.Load();
+    game.Get<PlayerInGameSaveData>().repair = nullptr;
+    game.Save();
+    EXPECT_THAT(game.failures, testing::ElementsAre(HasSubstr("repair")));
+    FileTree found = game.files.Tree(game.live);
+    EXPECT_THAT(found["/Settings.dat"], HasSubstr("v4"));
+    EXPECT_EQ(found["/PlayerInGame.dat"], Of("v3")["/PlayerInGame.dat"]);
+    EXPECT_EQ(found["/PlayerInfo.dat"], Of("v3")["/PlayerInfo.dat"]);
+}
+
+TEST(FailingSaves, AnIdNeverLeadsOutOfItsFolder) {
+    for (const std::string& id : std::vector<std::string>{"", ".", "..", "../../x", "a\\b", {"a\0b", 3}}) {
+        TestStore game;
+        Install(game, "v4");
+        game.Load();
+        auto& loaded = game.Get<FloorGroupListSaveData>().floorGroups;
+        loaded.at(0)->floors.push_back(std::make_shared<FloorSaveData>(id));
+        loaded.push_back(std::make_shared<FloorGroupSaveData>(id, loaded.at(0)->floors));
+        game.Save();
+        EXPECT_EQ(game.files.Tree(game.live), Of("v4")) << id;
+        EXPECT_EQ(game.files.writeCount, 0) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
