@@ -1,5 +1,8 @@
 #include "app/registered_types.h"
 
+#include "app/game_main.h"
+#include "base/type_registry.h"
+#include "core/start_up_types.h"
 #include "ecs/ecs_types.h"
 #include "engine/engine.h"
 #include "model/components/component_types.h"
@@ -7,6 +10,7 @@
 #include "model/gameplay_types.h"
 #include "model/utility/utility_types.h"
 #include "save/save_types.h"
+#include "views/view_types.h"
 
 namespace Velmora {
 
@@ -24,12 +28,15 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSaveTypes(types);
 
     // Start-up and utilities.
+    RegisterStartUpTypes(types);
 
     // Views.
+    RegisterViewTypes(types);
 
     // Systems.
 
     // The game scene.
+    types.Add<GameMain>();
 }
 
 }  // namespace Velmora

@@ -28,6 +28,8 @@ enum class NetworkReachability { NotReachable, CarrierData, LocalAreaNetwork };
 namespace Input {
 
 inline constexpr int maxTouches = 2;
+/// The id under which the mouse is fed. Real fingers stay below it.
+inline constexpr int mouseFingerId = 1 << 24;
 
 /// A lifted finger still counts in the frame that reports its end.
 int TouchCount();

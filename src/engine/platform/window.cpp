@@ -12,7 +12,6 @@
 namespace Velmora {
 namespace {
 
-constexpr int mouseFinger = 0;
 const Vec2Int smallestWindow{180, 320};
 
 Vec2Int ComfortableSize() {
@@ -45,18 +44,18 @@ Vec2 MousePoint(SDL_Window* window, Vec2Int place) {
     return ScreenPoint(window, (Vec2{place} + 0.5f) / Vec2{size});
 }
 
-int FingerOf(const SDL_TouchFingerEvent& touch) { return mouseFinger + 1 + static_cast<int>(touch.fingerId & 0xFFFFFF); }
+int FingerOf(const SDL_TouchFingerEvent& touch) { return static_cast<int>(touch.fingerId & (Input::mouseFingerId - 1)); }
 
 void Feed(SDL_Window* window, const SDL_Event& event) {
     const auto fingerPoint = [&] { return ScreenPoint(window, {event.tfinger.x, event.tfinger.y}); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                InputFeed::TouchDown(mouseFinger, MousePoint(window, {event.button.x, event.button.y}));
+                InputFeed::TouchDown(Input::mouseFingerId, MousePoint(window, {event.button.x, event.button.y}));
             break;
-        case SDL_MOUSEMOTION: InputFeed::TouchMove(mouseFinger, MousePoint(window, {event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEMOTION: InputFeed::TouchMove(Input::mouseFingerId, MousePoint(window, {event.motion.x, event.motion.y})); break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) InputFeed::TouchUp(mouseFinger);
+            if (event.button.button == SDL_BUTTON_LEFT) InputFeed::TouchUp(Input::mouseFingerId);
             break;
         case SDL_MOUSEWHEEL:
             InputFeed::Wheel(event.wheel.preciseY, MousePoint(window, {event.wheel.mouseX, event.wheel.mouseY}));

@@ -1,0 +1,58 @@
+#include "app/application.h"
+
+#include <fmt/format.h>
+
+#include "app/registered_types.h"
+#include "base/log.h"
+#include "core/game_entry.h"
+#include "engine/engine.h"
+#include "engine/platform/background_work.h"
+#include "engine/platform/program_folder.h"
+
+namespace Velmora {
+namespace {
+
+void LoadContent(Content& content, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
+    const std::vector<std::string> mistakes = content.Load(files, overrides);
+    if (!mistakes.empty()) throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
+}
+
+}  // namespace
+
+std::string Application::DefaultContentFolder() { return ProgramFolder() + "/../share/velmora/content"; }
+
+void Application::CheckContent(const std::vector<ContentFile>& files) {
+    TypeRegistry types;
+    RegisterGameTypes(types);
+    Content content(types);
+    LoadContent(content, files, {});
+}
+
+Application::Application(Host host, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
+    RegisterGameTypes(types);
+    LoadContent(content, files, overrides);
+    engine = std::make_unique<Engine>(std::move(host), content);
+}
+
+Application::~Application() {
+    Log::Guard([this] { Quit(); });
+}
+
+void Application::Start() {
+    Scenes::Load("GameScene");
+    entry = GameEntry::Initialize();
+}
+
+void Application::RunFrame(float seconds) { engine->RunFrame(seconds); }
+
+void Application::Quit() {
+    if (std::exchange(hasQuit, true)) return;
+    // The game runs on without focus, so what happened since it was lost needs a loss of its own to be saved.
+    engine->SetFocus(true);
+    engine->SetFocus(false);
+    BackgroundWork& work = Engine::Get<BackgroundWork>();
+    work.WaitUntilIdle(WorkLane::Files);
+    work.DeliverResults();
+}
+
+}  // namespace Velmora

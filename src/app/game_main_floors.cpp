@@ -1,0 +1,75 @@
+// The part of `GameMain` that leaves a floor, and that stops the player.
+#include "app/floor_atlas.h"
+#include "app/game_main.h"
+#include "engine/physics/rigidbody.h"
+#include "model/components/player_input_component.h"
+#include "model/definitions/floor_definition.h"
+#include "model/definitions/floor_group.h"
+#include "model/economy/currency_definition.h"
+#include "model/missions/reward_item_attribute.h"
+#include "model/save/player_in_game_save_data.h"
+#include "save/save_data_utility.h"
+#include "systems/framework/master_system.h"
+#include "views/fade_layer.h"
+
+namespace Velmora {
+namespace {
+
+template <class Record>
+Record* RecordWithId(const RecordList<Record>& records, const std::string& id) {
+    const auto found = std::ranges::find(records, id, &Record::id);
+    return found == records.end() ? nullptr : found->get();
+}
+
+}  // namespace
+
+void GameMain::ChangeFloor(const std::string& floorID) {
+    saveData->GetSaveData<FloorGroupListSaveData>()->currentFloorID = floorID;
+    Reload();
+}
+
+void GameMain::GoToNextFloor() { ChangeFloor(atlas->GetNextFloorDefiniton()->id); }
+
+void GameMain::Reload() {
+    // A second request during the fade has stored its floor, and the one reload serves both.
+    if (std::exchange(isLeaving, true)) return;
+    StartRoutine(ReloadIE());
+}
+
+Routine GameMain::ReloadIE() {
+    ShowProgress(0);
+    co_await fadeLayer->FadeOut(fadePeriod);
+    onChangeScene(BuildScene{sceneName});
+}
+
+void GameMain::LevelUpFloorGroup(Ref<FloorGroup> floorGroup) {
+    if (auto* record = RecordWithId(saveData->GetSaveData<FloorGroupListSaveData>()->floorGroups, floorGroup->id)) {
+        ResetFloorGroup(floorGroup, *record);
+        ++record->level;
+        // After the reset, so that coins among the rewards are kept, and while this scene's systems can still pay.
+        for (const auto& reward : floorGroup->levelUpRewards) reward->ApplyReward(masterSystem->gameEvent);
+        masterSystem->gameEvent.onByteBrewEventFloorMapLevelUp(record->id, record->level);
+    }
+    ChangeFloor(floorGroup->floors.at(0)->id);
+}
+
+void GameMain::ResetFloorGroup(Ref<FloorGroup> floorGroup, FloorGroupSaveData& record) {
+    const auto& balances = saveData->GetSaveData<PlayerInGameSaveData>()->currencies->current;
+    if (auto* coins = RecordWithId(balances, floorGroup->coinCurrency->id)) coins->count = 0;
+    record.floors.clear();
+    record.upgrades.clear();
+    SaveDataUtility::SyncFloorGroupsToSaveData(floorGroups, saveData);
+}
+
+void GameMain::ChangePlayable(bool isPlayable) {
+    gameStat.playable = isPlayable;
+    if (isPlayable) return;
+    masterSystem->entityManager.Foreach<PlayerGroup>([](PlayerGroup& player) {
+        MoveComponent& move = *player.data4;
+        move.currentMoveSpeed = 0;
+        move.rigidbody->velocity = Vec3{0};
+        move.direction = Vec3{0};
+    });
+}
+
+}  // namespace Velmora

@@ -1,0 +1,193 @@
+// The systems of the game scene. Their order is the order of set-up, of the handlers on every hub member and of the
+// per-frame update. Each gets the very records that the store holds, and changes them in place.
+#include "app/floor_atlas.h"
+#include "app/game_main.h"
+#include "model/save/player_in_game_save_data.h"
+#include "model/save/player_save_data.h"
+#include "model/save/purchasing_save_data.h"
+#include "save/save_data_utility.h"
+#include "systems/framework/life_time_system.h"
+#include "systems/framework/master_system.h"
+#include "systems/framework/pool_system.h"
+#include "systems/framework/sound_system.h"
+#include "systems/framework/touch_system.h"
+#include "systems/framework/tween_system.h"
+#include "systems/ui/ui_system.h"
+
+namespace Velmora {
+
+SystemList GameMain::CreateSystems() const {
+    const auto settings = saveData->GetSaveData<SettingsSaveData>();
+    const auto tutorial = saveData->GetSaveData<TutorialSaveData>();
+    const auto inGame = saveData->GetSaveData<PlayerInGameSaveData>();
+    const auto playerInfo = saveData->GetSaveData<PlayerInfoSaveData>();
+    const auto groupList = saveData->GetSaveData<FloorGroupListSaveData>();
+    const auto ads = saveData->GetSaveData<AdsSaveData>();
+    const auto purchasing = saveData->GetSaveData<PurchasingSaveData>();
+    const auto group = SaveDataUtility::GetCurrentFloorGroup(saveData);
+    const auto floor = SaveDataUtility::GetCurrentFloor(saveData);
+    [[maybe_unused]] const Ref<FloorDefinition> floorDefinition = atlas->GetCurrentFloorDefinition();
+    [[maybe_unused]] const int floorIndex = atlas->GetCurrentFloorDefinitionIndex();
+
+    SystemList systems;
+
+    systems.Add<TouchSystem>();
+
+    systems.Add<PoolSystem>();
+
+    // pending: 2 HapticsSystem(settings, hapticsUtility)
+
+    systems.Add<LifeTimeSystem>();
+
+    systems.Add<TweenSystem>();
+
+    systems.Add<SoundSystem>(settings, playerInfo);
+
+    // pending: 6 TopDownPlayerInputSystem(tutorial)
+
+    // pending: 7 GameRuleSystem
+
+    // pending: 8 MoveSystem
+
+    // pending: 9 CurrencySystem(inGame->currencies)
+
+    // pending: 10 UpgradeSystem(group->upgrades, floorIndex)
+
+    // pending: 11 PorterSystem(tutorial)
+
+    // pending: 12 PicManSystem
+
+    // pending: 13 BuggageHolderSystem
+
+    // pending: 14 StorageSystem
+
+    // pending: 15 ReleasePointSystem
+
+    // pending: 16 MinionSpawnerSystem
+
+    // pending: 17 NaturalResourceSystem(floor)
+
+    // pending: 18 NaturalResourceCollectorSystem(inGame->stoneList, inGame->purchaseItems, inGame->fieldItems)
+
+    // pending: 19 CollectorColliderSystem
+
+    // pending: 20 DropItemSystem(floor)
+
+    // pending: 21 ResourceStorageSpaceSystem
+
+    // pending: 22 CraftAreaSystem
+
+    // pending: 23 PlayerStorageSystem
+
+    // pending: 24 CoalReleasePointSystem
+
+    // pending: 25 MoneyExchangerSystem
+
+    // pending: 26 FuelTankSystem(floor, group)
+
+    // pending: 27 NextFloorCanvasSystem
+
+    // pending: 28 ShowMapCanvasSystem
+
+    // pending: 29 GiftThresholdSystem(floor)
+
+    // pending: 30 MinionIncreaseAreaSystem(floor, advertizementUtility)
+
+    // pending: 31 FloorSystem(floorDefinition, floor)
+
+    // pending: 32 CoinSystem
+
+    // pending: 33 RailwaySystem
+
+    // pending: 34 MinecartSystem(floor, inGame->repair, advertizementUtility, localNotificationUtility)
+
+    // pending: 35 MinecartActionAreaSystem
+
+    // pending: 36 ExplosiveItemSystem
+
+    // pending: 37 ExplosiveItemCollectorSystem(inGame->explosives, tutorial)
+
+    // pending: 38 BridgeSystem(floor, inGame->repair, advertizementUtility, localNotificationUtility)
+
+    // pending: 39 MissionCountSystem(saveData, floor->quest)
+
+    // pending: 40 TutorialQuestSystem(floor->quest, groupList, advertizementUtility)
+
+    // pending: 41 TutorialArrowSystem
+
+    // pending: 42 AssignArrowSystem
+
+    // pending: 43 MissionSystem(inGame->missions, localNotificationUtility)
+
+    // pending: 44 FieldItemSpawnerSystem(inGame->purchaseItems)
+
+    // pending: 45 FieldItemSystem(inGame->fieldItems)
+
+    // pending: 46 RidingSystem(inGame->purchaseItems, inGame->fieldItems)
+
+    // pending: 47 PurchaseItemSystem(inGame->purchaseItems, purchasing, ads, advertizementUtility, analyticsUtility)
+
+    // pending: 48 ShopFreeItemSystem(inGame->dailyOffers, advertizementUtility)
+
+    // pending: 49 HumanRenderingSystem
+
+    // pending: 50 CameraSystem
+
+    // pending: 51 ChangeDaySystem(playerInfo)
+
+    // pending: 52 CoinUISystem
+
+    // pending: 53 DrillBarUIManager
+
+    // pending: 54 StoneListUISystem(advertizementUtility)
+
+    // pending: 55 CollectionUISystem(inGame->collection, advertizementUtility)
+
+    // pending: 56 SwipeToMoveUISystem(tutorial)
+
+    // pending: 57 UpgradeUIManager(advertizementUtility)
+
+    // pending: 58 QuestUISystem
+
+    // pending: 59 LocationSystem
+
+    // pending: 60 LocationUISystem
+
+    // pending: 61 ComeHereUISystem(tutorial)
+
+    // pending: 62 SettingUISystem
+
+    // pending: 63 FieldItemUISystem(advertizementUtility)
+
+    // pending: 64 TimerUISystem
+
+    // pending: 65 ExplosiveUISystem(advertizementUtility)
+
+    // pending: 66 TokenUISystem
+
+    // pending: 67 FloorMapSystem(floorGroups, groupList)
+
+    // pending: 68 MissionUISystem(groupList)
+
+    // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems, tutorial)
+
+    // pending: 70 RewardMinerSystem(floor, advertizementUtility)
+
+    // pending: 71 TNTBoxSystem(tutorial)
+
+    // pending: 72 TreasureChestSystem(floor, advertizementUtility)
+
+    // pending: 73 CollectionHolderSystem(inGame->collection)
+
+    // pending: 74 FloorGridGeneratorSystem
+
+    // pending: 75 ByteBrewBridgeSystem(saveData, advertizementUtility)
+
+    // pending: 76 PopUpUISystem
+
+    systems.Add<UISystem>(canvases);
+
+    return systems;
+}
+
+}  // namespace Velmora

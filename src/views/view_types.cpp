@@ -1,0 +1,14 @@
+#include "views/view_types.h"
+
+#include "base/type_registry.h"
+#include "views/all_canvases.h"
+#include "views/fade_layer.h"
+#include "views/game_canvas.h"
+
+namespace Velmora {
+
+void RegisterViewTypes(TypeRegistry& types) {
+    types.Add<AGameCanvas, AllCanvases, FadeLayer>();
+}
+
+}  // namespace Velmora

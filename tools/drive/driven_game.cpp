@@ -1,0 +1,199 @@
+#include "drive/driven_game.h"
+
+#include "app/application.h"
+#include "app/game_main.h"
+#include "core/game_entry.h"
+#include "core/presenter_controller.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/platform/background_work.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/surface.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int finger = 0;
+constexpr int framesPerSecond = 60;
+constexpr float loadingLimit = 60;
+
+bool HasLabel(const VisibleButton& button, const std::string& label) {
+    const auto matches = [&](std::string text) {
+        std::ranges::replace(text, '\n', ' ');
+        return text == label;
+    };
+    return button.name == label || matches(button.text) || std::ranges::any_of(button.labels, matches);
+}
+
+}  // namespace
+
+DrivenGame::DrivenGame(DriveOptions given) : options(std::move(given)), random(options.seed) {
+    clock.now = options.clock;
+    Log::OnEntry().Add(this, [this](const LogEntry& entry) { errorCount += entry.IsError(); });
+}
+
+DrivenGame::~DrivenGame() = default;
+
+void DrivenGame::Boot() {
+    Quit();
+    FileSystem& files = options.files ? *options.files : NativeFileSystem();
+    files.CreateFolder(options.dataFolder);
+    const std::string folder = options.contentFolder.empty() ? Application::DefaultContentFolder() : options.contentFolder;
+    application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder},
+                                                ReadContentFolder(folder), options.overrides);
+    Screen::SetSize(options.size);
+    application->Start();
+}
+
+void DrivenGame::Quit() { application.reset(); }
+
+Application& DrivenGame::App() const {
+    if (!application) throw DriveError("the game is not running");
+    return *application;
+}
+
+void DrivenGame::RunFrame() {
+    Application& running = App();
+    Engine::Get<BackgroundWork>().WaitUntilIdle();
+    // A frame is no whole number of ticks, and sixty of them must make exactly a second.
+    const auto ticksAfter = [](int64_t frames) { return frames * TimeSpan::ticksPerSecond / framesPerSecond; };
+    clock.now = clock.now + TimeSpan{ticksAfter(framesRun + 1) - ticksAfter(framesRun)};
+    ++framesRun;
+    stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
+    if (options.render) Draw();
+}
+
+void DrivenGame::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void DrivenGame::Wait(float seconds) { RunFrames(RoundToInt(double{seconds} * framesPerSecond)); }
+
+bool DrivenGame::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(double{seconds} * framesPerSecond); !condition(); RunFrame())
+        if (framesLeft-- <= 0) return false;
+    return true;
+}
+
+bool DrivenGame::IsReady() const {
+    const Ref<GameMain> main = FindMain();
+    const Ref<GameEntry> entry = App().Entry();
+    return main && main->IsFinishedLoading() && !main->IsLeaving() && entry->isInitialized &&
+           !entry->presenterController->IsChangingScene();
+}
+
+void DrivenGame::WaitUntilReady() {
+    if (!RunUntil([this] { return IsReady(); }, loadingLimit)) throw DriveError("the game scene did not finish loading");
+}
+
+void DrivenGame::MoveClock(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
+
+void DrivenGame::Down(Vec2 point) {
+    InputFeed::TouchDown(finger, Flip(point));
+    RunFrame();
+}
+
+void DrivenGame::Move(Vec2 point) {
+    InputFeed::TouchMove(finger, Flip(point));
+    RunFrame();
+}
+
+void DrivenGame::Up() {
+    InputFeed::TouchUp(finger);
+    RunFrame();
+}
+
+void DrivenGame::Cancel() {
+    InputFeed::TouchCancel(finger);
+    RunFrame();
+}
+
+void DrivenGame::Tap(Vec2 point) {
+    Down(point);
+    Up();
+}
+
+void DrivenGame::Press(const std::string& label) {
+    std::vector<VisibleButton> matches = Widgets::Visible().buttons;
+    std::erase_if(matches, [&](const VisibleButton& button) { return !HasLabel(button, label); });
+    if (matches.empty()) throw DriveError("no button \"" + label + "\" is visible");
+    const VisibleButton best = std::ranges::min(matches, {}, [](const VisibleButton& button) {
+        return std::tuple{button.isCovered, -RoundToInt(button.rect.max.y), button.rect.min.x};
+    });
+    if (best.isCovered) throw DriveError("the button \"" + label + "\" is covered");
+    Tap(Flip(best.tapPoint));
+}
+
+void DrivenGame::Type(const std::string& text) {
+    InputFeed::Type(text);
+    RunFrame();
+}
+
+void DrivenGame::Key(const std::string& name) {
+    InputFeed::KeyDown(name);
+    RunFrame();
+    InputFeed::KeyUp(name);
+}
+
+void DrivenGame::SetFocus(bool hasFocus) {
+    if (!hasFocus) InputFeed::CancelAllTouches();
+    App().GetEngine().SetFocus(hasFocus);
+    Engine::Get<BackgroundWork>().WaitUntilIdle();
+}
+
+void DrivenGame::SetNetwork(bool isReachable) {
+    InputFeed::SetReachability(isReachable ? NetworkReachability::LocalAreaNetwork : NetworkReachability::NotReachable);
+}
+
+VisibleWidgets DrivenGame::OnScreen() const {
+    VisibleWidgets visible = Widgets::Visible();
+    const auto prepare = [this](auto& widgets) {
+        std::erase_if(widgets, [](const auto& widget) { return widget.isCovered; });
+        for (auto& widget : widgets) {
+            const Rect rect = widget.rect;
+            widget.rect = {Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y})};
+        }
+    };
+    prepare(visible.texts);
+    prepare(visible.buttons);
+    for (VisibleButton& button : visible.buttons) button.tapPoint = Flip(button.tapPoint);
+    return visible;
+}
+
+void DrivenGame::Draw() {
+    if (!surface) surface = std::make_unique<OffscreenSurface>();
+    stats.TimeDrawing([this] { return surface->Draw(); });
+}
+
+void DrivenGame::Screenshot(const std::string& path) {
+    Draw();
+    surface->Capture().SavePng(path);
+}
+
+Ref<GameMain> DrivenGame::FindMain() const {
+    const Ref<PresenterController> controller = App().Entry()->presenterController;
+    return controller ? controller->currentPresenter.As<GameMain>() : nullptr;
+}
+
+GameMain& DrivenGame::Main() const {
+    const Ref<GameMain> main = FindMain();
+    if (!main || !main->GetMasterSystem()) throw DriveError("the game scene is not set up");
+    return *main;
+}
+
+MasterSystem& DrivenGame::Systems() const { return *Main().GetMasterSystem(); }
+
+SaveData& DrivenGame::Store() const { return *Main().saveData; }
+
+std::vector<Ref<Entity>> DrivenGame::Find(const std::string& recordName) const {
+    const RegisteredType* type = App().GetEngine().Types().Find(recordName);
+    const std::unique_ptr<Object> sample = type && type->make ? type->Make() : nullptr;
+    const auto* record = dynamic_cast<const IComponent*>(sample.get());
+    if (!record) throw DriveError("\"" + recordName + "\" is not a component record");
+    const int id = ECSDefinition::GetComponentId(typeid(*record));
+    std::vector<Ref<Entity>> found = Entities().GetAll();
+    std::erase_if(found, [id](const Ref<Entity>& entity) { return !entity->HasComponent(id); });
+    return found;
+}
+
+}  // namespace Velmora

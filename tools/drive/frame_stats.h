@@ -1,0 +1,25 @@
+// What the frames and pictures of a driven game cost in real time.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/draw_stats.h"
+
+namespace Velmora {
+
+struct FrameStats {
+    /// Milliseconds, one entry for each frame and for each picture.
+    std::vector<double> simMs, drawMs;
+    DrawStats heaviest;
+
+    void TimeFrame(const std::function<void()>& runFrame);
+    void TimeDrawing(const std::function<DrawStats()>& draw);
+
+    /// Both are 0 without samples. A fraction of 1 gives the largest.
+    static double Mean(const std::vector<double>& samples);
+    static double Percentile(std::vector<double> samples, double fraction);
+    static double ResidentMegabytes();
+};
+
+}  // namespace Velmora

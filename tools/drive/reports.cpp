@@ -1,0 +1,96 @@
+#include "drive/reports.h"
+
+#include "drive/driven_game.h"
+#include "engine/scene/scenes.h"
+#include "model/components/drop_item_component.h"
+#include "model/components/pic_man_component.h"
+#include "model/components/player_input_component.h"
+#include "model/definitions/drop_item_attribute.h"
+#include "model/definitions/floor_definition.h"
+#include "model/save/player_in_game_save_data.h"
+#include "save/save_data_utility.h"
+
+namespace Velmora {
+namespace {
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+Answer WithRect(Answer entry, Rect rect) {
+    entry["x"] = RoundToInt(rect.min.x);
+    entry["y"] = RoundToInt(rect.min.y);
+    entry["w"] = RoundToInt(rect.Size().x);
+    entry["h"] = RoundToInt(rect.Size().y);
+    return entry;
+}
+
+void ReportPlayer(const DrivenGame& game, Answer& answer) {
+    const Ref<PlayerGroup> player = game.Entities().GetFirstGroup<PlayerGroup>();
+    answer["player"] = nullptr;
+    if (player) {
+        const Vec3 position = player->entity->transform->Position();
+        answer["player"] = {Rounded(position.x), Rounded(position.z)};
+    }
+    answer["playable"] = game.Stat().playable;
+
+    const Ref<NaturalResourceCollectorComponent> collector = player ? player->data6 : nullptr;
+    std::map<std::string, int> carried;
+    if (collector)
+        for (const Ref<DropItemComponent>& item : collector->dropItems) ++carried[item->attribute->id];
+    answer["carried"] = carried;
+    answer["capacity"] = collector ? collector->currentItemCapacity : 0;
+}
+
+}  // namespace
+
+void ReportState(const DrivenGame& game, Answer& answer) {
+    SaveData& store = game.Store();
+    const auto group = SaveDataUtility::GetCurrentFloorGroup(&store);
+    const auto floor = SaveDataUtility::GetCurrentFloor(&store);
+    answer["group"] = group->id;
+    answer["level"] = group->level;
+    answer["floor"] = floor->id;
+    ReportPlayer(game, answer);
+
+    answer["currencies"] = Answer::object();
+    for (const auto& currency : store.GetSaveData<PlayerInGameSaveData>()->currencies->current)
+        answer["currencies"][currency->id] = currency->count;
+    answer["fuel"] = floor->insertedCoal;
+    answer["quota"] = game.Hub().getCurrentFloorDefinition()->coalNorma;
+    answer["clear"] = floor->isClear;
+    answer["miners"] = game.Entities().GetEntityNumbers<PicManGroup>();
+    answer["quest"] = floor->quest->currentQuestID;
+    answer["errors"] = game.errorCount;
+}
+
+void ReportScreen(const DrivenGame& game, Answer& answer) {
+    const VisibleWidgets visible = game.OnScreen();
+    answer["texts"] = Answer::array();
+    for (const VisibleText& text : visible.texts) answer["texts"].push_back(WithRect({{"text", text.text}}, text.rect));
+    answer["buttons"] = Answer::array();
+    for (const VisibleButton& button : visible.buttons)
+        answer["buttons"].push_back(
+            WithRect({{"name", button.name}, {"text", button.text}, {"enabled", button.isEnabled}}, button.rect));
+}
+
+void ReportFound(const DrivenGame& game, const std::string& recordName, Answer& answer) {
+    answer["found"] = Answer::array();
+    for (const Ref<Entity>& entity : game.Find(recordName)) {
+        const Vec3 position = entity->transform->Position();
+        answer["found"].push_back(
+            {{"name", entity->sceneObject->name}, {"x", Rounded(position.x)}, {"z", Rounded(position.z)}});
+    }
+}
+
+void ReportStats(const FrameStats& stats, Answer& answer) {
+    answer["frames"] = stats.simMs.size();
+    answer["simMsMean"] = Rounded(FrameStats::Mean(stats.simMs));
+    answer["simMsP99"] = Rounded(FrameStats::Percentile(stats.simMs, 0.99));
+    answer["simMsMax"] = Rounded(FrameStats::Percentile(stats.simMs, 1));
+    answer["drawMsMean"] = Rounded(FrameStats::Mean(stats.drawMs));
+    answer["drawCallsMax"] = stats.heaviest.calls;
+    answer["trianglesMax"] = stats.heaviest.triangles;
+    answer["objects"] = Scenes::ObjectCount();
+    answer["rssMB"] = Rounded(FrameStats::ResidentMegabytes());
+}
+
+}  // namespace Velmora
