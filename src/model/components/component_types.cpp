@@ -16,6 +16,7 @@
 #include "model/components/gate_components.h"
 #include "model/components/hud_components.h"
 #include "model/components/human_component.h"
+#include "model/components/life_time_component.h"
 #include "model/components/location_component.h"
 #include "model/components/location_ui_component.h"
 #include "model/components/menu_components.h"
@@ -93,7 +94,7 @@ void RegisterComponentTypes(TypeRegistry& types) {
     types.Add<TreasureChestComponent, TreasureChestOpenerComponent, CollectionHolderComponent>();
     types.Add<TreasureChestGroup, TreasureChestOpenerGroup, CollectionHolderGroup>();
     types.Add<UpgradeAreaComponent, UpgradeAreaGroup>();
-    types.Add<SoundComponent>();
+    types.Add<SoundComponent, LifeTimeComponent, LifeTimeGroup>();
 }
 
 }  // namespace Velmora

@@ -95,7 +95,7 @@ Ref<AudioSource> SoundSystem::OnPlaySE(Ref<AudioClip> clip, Ref<SceneObject> tar
     source->Self().SetActive(true);
     if (!source->IsPlaying()) source->Play();
 
-    const auto swell = [](float progress) { return Tuning().easeDefinition.OutInBack2.Evaluate(progress); };
+    const auto swell = [](float progress) { return Tuning().easeDefinition->OutInBack2.Evaluate(progress); };
     const auto rise = [](float progress) { return progress; };
     if (isFade) StartSequence(isLoop ? SEFadeIE(source, loopFadeSeconds, rise) : SEFadeIE(source, time, swell));
     return source;
