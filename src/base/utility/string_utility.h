@@ -47,7 +47,7 @@ std::vector<int> IndexesOf(View text, View target);
 Pieces SplitAfterToken(View text, View splitToken, bool suppressWarning = false, bool caseSensitive = true);
 /// Here a token begins a new piece only when `validatorToken` follows it with no escaper in between.
 Pieces SplitAfterToken(View text, View splitToken, View validatorToken, const Pieces& escaperTokens,
-                       bool suppressWarning = false);
+                       bool suppressWarning);
 /// The trimmed pieces that each end with the token.
 Pieces SplitBeforeToken(View text, View splitToken, bool suppressWarning = false, bool caseSensitive = true);
 /// The text from `startIndex` on, before and after the token; two empty texts without one.

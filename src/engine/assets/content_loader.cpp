@@ -154,6 +154,22 @@ void ContentLoader::ReadFields(Authored& one) {
     if (one.json) ReadObject(*one.object, *std::exchange(one.json, nullptr), {nullptr, one.place, one.scope});
 }
 
+namespace {
+
+using UsedIds = std::set<std::pair<std::type_index, std::string>>;
+
+/// Ids key the save, so two assets of one type must not share one.
+void ClaimId(Asset& asset, UsedIds& used, std::vector<std::string>& problems) {
+    for (const Field& field : Fields::Of(asset)) {
+        if (field.name != "id" || field.type->kind != FieldKind::String) continue;
+        const std::string& id = field.As<std::string>();
+        if (!id.empty() && !used.emplace(typeid(asset), id).second)
+            problems.push_back(fmt::format("another asset of this type has the id \"{}\"", id));
+    }
+}
+
+}  // namespace
+
 void ContentLoader::Finish() {
     const auto forEachAuthored = [this](auto step) {
         for (const Authored& one : authored) {
@@ -169,7 +185,12 @@ void ContentLoader::Finish() {
     forEachAuthored([](Object& object, auto&) {
         if (auto* asset = dynamic_cast<Asset*>(&object)) asset->OnLoaded();
     });
-    if (mistakes.empty()) forEachAuthored([](Object& object, auto& problems) { object.Validate(problems); });
+    if (!mistakes.empty()) return;
+    UsedIds usedIds;
+    forEachAuthored([&](Object& object, auto& problems) {
+        if (auto* asset = dynamic_cast<Asset*>(&object)) ClaimId(*asset, usedIds, problems);
+        object.Validate(problems);
+    });
 }
 
 }  // namespace Velmora

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "base/utility/color_utility.h"
+#include "base/utility/ease_utility.h"
+#include "base/utility/math_utility.h"
+#include "base/utility/view_base_calculator.h"
+
+namespace Velmora {
+namespace {
+
+TEST(ShortAmount, RoundsTiesToEvenOrDownAndChangesUnitOnlyAtAMillion) {
+    using namespace ViewBaseCalculator;
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {-5000, "-5000", "-5000"},      {999, "999", "999"},
+        {1000, "1.0K", "1.0K"},         {1050, "1.0K", "1.0K"},
+        {1051, "1.1K", "1.0K"},         {1150, "1.2K", "1.1K"},
+        {999'950, "1000.0K", "999.9K"}, {1'000'000, "1.0M", "1.0M"},
+        {1'350'000, "1.4M", "1.3M"},    {INT32_MAX, "2147.5M", "2147.4M"},
+    };
+    for (auto [amount, rounded, floored] : cases) {
+        EXPECT_EQ(TranslateShortAmount(amount), rounded);
+        EXPECT_EQ(TranslateShortAmountFloor(amount), floored);
+    }
+    EXPECT_EQ(TranslateShortAmount(999.996f), "1.0K");
+    EXPECT_EQ(TranslateShortAmountFloor(999.996f), "999.996");
+    EXPECT_TRUE(IsViewedMoneyGreaterThanViewedRequire(1049, 1050));
+    EXPECT_FALSE(IsViewedMoneyGreaterThanViewedRequire(999'949, 999'950));
+}
+
+TEST(MathUtility, CountdownsDropTheFractionAndHaveNoHours) {
+    EXPECT_EQ(MathUtility::SecondsToTimeString(59.9f), "00:59");
+    EXPECT_EQ(MathUtility::SecondsToTimeString(6001), "100:01");
+}
+
+TEST(MathUtility, OnlyCrossingLinesMeet) {
+    const MathUtility::Line diagonal{{1, 2}, {2, 3}};
+    EXPECT_EQ(GetIntersection(diagonal, {{0, 7}, {7, 0}}), Vec2(3, 4));
+    EXPECT_FALSE(GetIntersection(diagonal, {{0, 0}, {1, 1}}));
+    EXPECT_FALSE(GetIntersection(diagonal, diagonal));
+}
+
+TEST(MathUtility, ReducesOnlyPositiveRatios) {
+    EXPECT_THAT(MathUtility::GetRatio({8, 4, 12}), testing::ElementsAre(2, 1, 3));
+    EXPECT_THAT(MathUtility::GetRatio({4, 0}), testing::ElementsAre(4, 0));
+}
+
+TEST(Ease, EveryCurveHasItsShapeAndHoldsItsEnds) {
+    using enum EaseUtility::EaseType;
+    const std::tuple<EaseUtility::EaseType, float, float> cases[] = {
+        {Linear, 0.25f, 0.25f},       {Sine, 0.25f, 0.14645f},   {SineIn, 0.5f, 0.29289f},  {SineOut, 0.5f, 0.70711f},
+        {Quad, 0.75f, 0.875f},        {QuadIn, 0.5f, 0.25f},     {QuadOut, 0.5f, 0.75f},    {Elastic, 0.6f, 1.11746f},
+        {ElasticIn, 0.9f, -0.25f},    {ElasticOut, 0.1f, 1.25f}, {Bounce, 0.25f, 0.11719f}, {BounceIn, 0.2f, 0.06f},
+        {BounceOut, 0.95f, 0.98453f},
+    };
+    for (auto [type, progress, shape] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const EaseUtility::Ease ease(2, 10, 4, 20, type);
+        EXPECT_NEAR(ease.Evaluate(2 + 2 * progress), 10 + 10 * shape, 1e-3f);
+        EXPECT_EQ(ease.Evaluate(1), 10);
+        EXPECT_EQ(ease.Evaluate(4), 20);
+    }
+}
+
+TEST(ColorUtility, ConvertsHuesAndNames) {
+    using namespace ColorUtility;
+    EXPECT_EQ(ToHex({1, 0.5f, 0, 1}), "FF7F00FF");
+    EXPECT_EQ(ToHex(HSLToRGB(0.0625f, 1, 0.5f)), "FF5F00FF");
+    EXPECT_EQ(ToHex(HSLToRGB(0.875f, 0.5f, 0.75f)), "DF9FCFFF");
+    Color color;
+    EXPECT_TRUE(ToColor(" Grey ", color));
+    EXPECT_EQ(color.r, 0.5f);
+    EXPECT_FALSE(ToColor("purple", color));
+    EXPECT_EQ(color, Color::White());
+}
+
+}  // namespace
+}  // namespace Velmora
