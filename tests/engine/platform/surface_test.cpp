@@ -1,0 +1,91 @@
+#include "engine/platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/test_engine.h"
+
+namespace Velmora {
+namespace {
+
+struct SurfaceTest : testing::Test {
+    TestEngine engine{R"({
+        "Cube": {"type": "Mesh", "pieces": [{"box": 1, "bevel": 0.1}]},
+        "Block": {"MeshRenderer": {"mesh": "Cube"}},
+        "Halo": {"position": [2, 1, 4], "SpriteRenderer": {"shape": "Square", "color": "#0000FF80", "billboard": true}},
+        "World": {"PostProcessVolume": {"profile": {"keyAngles": [45, 90], "vignette": 0}}, "children": {
+            "Eye": {"position": [0, 30, -21], "rotation": [55, 0, 0], "Camera": {}},
+            "Ground": {"MeshRenderer": {"color": "#C0C0C0", "mesh": {"pieces": [{"plane": 100}]}}}}}})"};
+    Ref<SceneObject> world = engine.Spawn("World");
+    OffscreenSurface surface;
+
+    Ref<MeshRenderer> Block(Vec3 place) {
+        return Instantiate(Assets::FindTemplate("Block"), place, noRotation)->Get<MeshRenderer>();
+    }
+    Color Seen(Vec3 place) {
+        surface.Draw();
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(place);
+        return surface.Capture().At(Vec2Int(point.x, static_cast<float>(Screen::Height()) - point.y));
+    }
+};
+
+TEST_F(SurfaceTest, ShowsColorsShadowsAndBlendingWhereTheCameraSaysTheyAre) {
+    const Color sunlit = Seen({0, 0, 0});
+    const Ref<MeshRenderer> block = Block({-2, 2, 0});
+    block->color = {1, 0, 0};
+    EXPECT_GT(Seen({-2, 2.5f, 0}).r, 0.8f);
+    EXPECT_LT(Seen({-2, 2.5f, 0}).g, 0.05f);
+    EXPECT_LT(Seen({0, 0, 0}).r, sunlit.r * 0.8f);
+
+    block->emission = {0, 1, 0};
+    block->castShadows = false;
+    EXPECT_GT(Seen({-2, 2.5f, 0}).g, 0.95f);
+    EXPECT_EQ(Seen({0, 0, 0}), sunlit);
+
+    engine.Spawn("Halo");
+    EXPECT_NEAR(Seen({2, 1, 4}).r, sunlit.r / 2, 0.02f);
+
+    // A caster outside the view still throws its shadow into it.
+    Block({-12, 12, 0});
+    EXPECT_LT(Seen({0, 0, 0}).r, sunlit.r * 0.8f);
+}
+
+TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
+    const Ref<MeshRenderer> first = Block({0, 0.5f, -5});
+    first->Self().SetLocalScale({2, 1, 1});
+    first->Self().SetEulerAngles({20, 30, 0});
+    const Color merged = Seen({0, 0.5f, -5});
+
+    std::vector<Mesh> distinct(150);
+    for (int i = 0; i < 300; i++) {
+        const Ref<MeshRenderer> block = Block(Vec3(i % 10 - 5, 0.5f, i / 10 * 0.3));
+        if (i >= 150) continue;
+        distinct[i].SetGeometry(block->mesh->Geometry());
+        block->mesh = &distinct[i];
+    }
+    const DrawStats stats = surface.Draw();
+    EXPECT_LE(stats.calls, 6);
+    EXPECT_NEAR(Seen({0, 0.5f, -5}).r, merged.r, 0.02f);
+
+    Block({200, 0, 0});
+    Block({0, 0, 0})->Self().SetLocalScale(Vec3{0});
+    EXPECT_EQ(surface.Draw().triangles, stats.triangles);
+    distinct[0].SetGeometry({});
+    EXPECT_LT(surface.Draw().triangles, stats.triangles);
+}
+
+TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
+    for (auto [window, corner, size] : {std::array<Vec2Int, 3>{{{540, 960}, {0, 0}, {540, 960}}},
+                                        {{{450, 1050}, {0, 0}, {450, 1050}}},
+                                        {{{1600, 800}, {575, 0}, {450, 800}}},
+                                        {{{270, 1000}, {0, 185}, {270, 630}}}}) {
+        EXPECT_EQ(PictureArea::Within(window).corner, corner);
+        EXPECT_EQ(PictureArea::Within(window).size, size);
+    }
+}
+
+}  // namespace
+}  // namespace Velmora
