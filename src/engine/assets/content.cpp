@@ -44,6 +44,12 @@ Ref<SceneObject> Content::FindTemplate(std::string_view name) const {
     return found == templates.end() ? nullptr : found->second.get();
 }
 
+std::vector<std::string> Content::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : templates) names.push_back(entry.first);
+    return names;
+}
+
 std::vector<Asset*> Assets::Named(std::string_view name) { return Engine::Current().GetContent().Named(name); }
 
 const std::vector<Asset*>& Assets::All() { return Engine::Current().GetContent().AllAssets(); }

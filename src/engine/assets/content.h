@@ -38,6 +38,7 @@ public:
     /// In order of file and place, those written inside another included.
     const std::vector<Asset*>& AllAssets() const { return assetList; }
     Ref<SceneObject> FindTemplate(std::string_view name) const;
+    std::vector<std::string> TemplateNames() const;
 
 private:
     friend class ContentLoader;
