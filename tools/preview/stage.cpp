@@ -30,7 +30,8 @@ bool IsScreenInterface(const SceneObject& object) {
 std::optional<Bounds> RoomOf(Ref<Behaviour> behaviour) {
     if (!behaviour->IsActiveAndEnabled()) return {};
     if (const auto model = behaviour.As<MeshRenderer>(); model && model->mesh) return model->mesh->LocalBounds();
-    if (const auto quad = behaviour.As<SpriteRenderer>()) return Bounds{{-quad->size / 2.0f, 0}, {quad->size / 2.0f, 0}};
+    if (const auto quad = behaviour.As<SpriteRenderer>())
+        return Bounds{{-quad->size / 2.0f, 0}, {quad->size / 2.0f, 0}};
     if (const auto effect = behaviour.As<ParticleSystem>(); effect && effect->IsPlaying())
         return Bounds{{-2, 0, -2}, {2, 2, 2}};
     if (const auto rect = behaviour.As<RectTransform>())
@@ -46,7 +47,7 @@ bool Subject::FillsScreen() const {
 
 ContentFile Stage::OwnContent(const Options& options) {
     const bool hasGround = options.ground != "none";
-    return {"(preview)", fmt::format(R"({{
+    return {"preview.json", fmt::format(R"({{
         "PreviewCanvas": {{"RectTransform": {{}}, "Canvas": {{}}}},
         "PreviewProps": {{"children": {{
             "Camera": {{"Camera": {{}}}},
@@ -55,12 +56,13 @@ ContentFile Stage::OwnContent(const Options& options) {
             "Caption": {{"RectTransform": {{}}, "Canvas": {{"sortingOrder": 30000}}, "children": {{
                 "Text": {{"RectTransform": {{}}, "Text": {{"align": "Bottom", "outline": 0.12, "richText": false}}}}}}}}
         }}}}}})",
-                                     hasGround, hasGround ? options.ground : "#FFFFFF")};
+                                        hasGround, hasGround ? options.ground : "#FFFFFF")};
 }
 
 Stage::Stage(Content& content, const Subject& subject, const Options& options, Vec2Int size)
     : options(options),
-      engine({&clock, &random, &NativeFileSystem(), std::filesystem::temp_directory_path() / "velmora-preview"}, content),
+      engine({&clock, &random, &NativeFileSystem(), std::filesystem::temp_directory_path() / "velmora-preview"},
+             content),
       fillsScreen(subject.FillsScreen()) {
     Screen::SetSize(size);
     Scenes::SetActive(Scenes::Create("Preview"));

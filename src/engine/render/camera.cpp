@@ -8,9 +8,6 @@
 
 namespace Velmora {
 
-// Stands in until the input module keeps the size.
-[[gnu::weak]] Vec2Int Screen::Size() { return {540, 960}; }
-
 Ref<Camera> Camera::Main() {
     const std::vector<Camera*>& cameras = Engine::Get<RenderScene>().cameras;
     return cameras.empty() ? nullptr : cameras.front();

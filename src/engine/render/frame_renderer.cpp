@@ -24,7 +24,8 @@ Vec3 ToKeyLight(const PostProcessProfile& profile) {
 Mat4 Grading(const PostProcessProfile& profile) {
     const Vec3 luminance{0.299f, 0.587f, 0.114f};
     const glm::mat3 grey = glm::outerProduct(Vec3{1}, luminance);
-    return Compose(Vec3{0}, noRotation, Rgb(profile.tint)) * Mat4{LerpUnclamped(grey, glm::mat3{1}, profile.saturation)};
+    return Compose(Vec3{0}, noRotation, Rgb(profile.tint)) *
+           Mat4{LerpUnclamped(grey, glm::mat3{1}, profile.saturation)};
 }
 
 void Blit(const Gl::Framebuffer& from, Vec2Int size, Vec2Int corner) {
@@ -125,7 +126,7 @@ void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const 
     program.Set("worldToShadow", shadows.Matrix());
     program.Set("shadowStrength", profile.shadowStrength);
     program.Set("shadowTexel", shadows.TexelSize());
-    program.Set("shadowSpread", 1.0f / Vec2{shadows.Depths().Size()});
+    program.Set("shadowSpread", 1.25f / Vec2{shadows.Depths().Size()});
 }
 
 Picture FrameRenderer::Capture() const {

@@ -9,19 +9,19 @@ namespace Velmora {
 
 class PostProcessProfile final : public Asset {
 public:
-    Color keyColor{1, 0.93f, 0.78f};
-    float keyIntensity = 0.62f;
+    Color keyColor{1, 0.92f, 0.62f};
+    float keyIntensity = 0.5f;
     /// Degrees below the horizon, and the yaw that the light travels along.
-    Vec2 keyAngles{52, 55};
+    Vec2 keyAngles{50, 48};
     /// The ambient light on faces that look up and on those that look down.
-    Color skyColor{0.74f, 0.80f, 1};
-    Color groundColor{0.62f, 0.52f, 0.60f};
-    float ambientIntensity = 0.66f;
+    Color skyColor{0.83f, 0.82f, 1};
+    Color groundColor{0.76f, 0.66f, 0.78f};
+    float ambientIntensity = 0.82f;
     float shadowStrength = 1;
     Color tint;
     float saturation = 1;
-    Color vignetteColor{0.17f, 0.13f, 0.25f};
-    float vignette = 0.25f;
+    Color vignetteColor{0.3f, 0.16f, 0.36f};
+    float vignette = 0.22f;
     Color background{0.17f, 0.13f, 0.25f};
 
     void Describe(Fields& fields) override;

@@ -148,8 +148,8 @@ Solid Rock(Vec3 size, int facets, uint32_t seed) {
         const float turn = firstTurn + static_cast<float>(i) * 2 * pi * (2 - glm::golden_ratio<float>());
         const float radius = std::sqrt(1 - height * height);
         const Vec3 even{radius * std::sin(turn), height, radius * std::cos(turn)};
-        const Vec3 normal = Normalized(even + dice.InCube() * 0.16f);
-        cuts.push_back({normal, dice.Within({0.84f, 1})});
+        const Vec3 normal = Normalized(even + dice.InCube() * 0.2f);
+        cuts.push_back({normal, dice.Within({0.78f, 1})});
     }
     Solid solid = Carve(cuts, 8);
     Vec3 low{0}, high{0};

@@ -52,7 +52,10 @@ void main() {
     vec4 own = emissionAndGlow + instanceEmissionAndGlow;
     float glow = min(own.a, 1.0);
     // A little light from the viewer tells apart the faces that the sun does not reach.
-    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.86 + 0.17 * dot(normal, toEye));
+    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.84 + 0.2 * dot(normal, toEye));
+    // Light that has bounced about takes on the hue of the surface, which keeps shade from going grey.
+    vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    ambient *= mix(vec3(1), hue, 0.3);
     float glint = max(dot(normal, glintAxis), 0.0);
     glint *= glint, glint *= glint, glint *= glint, glint *= glint;
     vec3 base = albedo * mix(ambient, vec3(1), glow) + own.rgb + skyLight * glint * normalAndShine.w * 0.2;
@@ -62,7 +65,7 @@ void main() {
     uvAlphaCover = vec4(extras.xy, color.a, 1.0 - extras.z);
 #else
     shaded = mat3(grading) * (base + sun * max(1.0 - shadowStrength, extras.w + tintAndShadowless.w));
-    shadowPoint = (worldToShadow * vec4(world + normal * shadowTexel * 2.0, 1)).xyz * 0.5 + 0.5;
+    shadowPoint = (worldToShadow * vec4(world + normal * shadowTexel * 2.5, 1)).xyz * 0.5 + 0.5;
 #endif
 }
 )";
