@@ -8,6 +8,8 @@ namespace Velmora {
 
 Surface::Surface(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    // Wayland cannot work without this folder, and complains aloud when it is tried.
+    if (!driver && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Only a window reads the event into which these signals would be turned.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -1,4 +1,4 @@
-// Somewhere to draw the running engine's picture. One exists at a time; it may outlive an engine and serve the next.
+// Somewhere to draw the running engine's picture. One exists at a time; engines that share content may share it.
 // Constructors throw `GraphicsError`, with one line fit to show, when there is no display or no OpenGL ES 3.
 #pragma once
 

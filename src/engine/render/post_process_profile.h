@@ -9,14 +9,14 @@ namespace Velmora {
 
 class PostProcessProfile final : public Asset {
 public:
-    Color keyColor{1, 0.92f, 0.62f};
+    Color keyColor{1, 0.9f, 0.5f};
     float keyIntensity = 0.5f;
     /// Degrees below the horizon, and the yaw that the light travels along.
     Vec2 keyAngles{50, 48};
     /// The ambient light on faces that look up and on those that look down.
-    Color skyColor{0.83f, 0.82f, 1};
+    Color skyColor{0.81f, 0.83f, 1};
     Color groundColor{0.76f, 0.66f, 0.78f};
-    float ambientIntensity = 0.82f;
+    float ambientIntensity = 0.8f;
     float shadowStrength = 1;
     Color tint;
     float saturation = 1;

@@ -141,6 +141,8 @@ Solid Box(Vec3 size, float bevel) {
 Solid Rock(Vec3 size, int facets, uint32_t seed) {
     Dice dice{seed};
     std::vector<Cut> cuts{{-Axis::up, 0.55f}};
+    // With few facets, these keep it from growing a spike.
+    for (Vec3 side : {Axis::right, -Axis::right, Axis::forward, -Axis::forward, Axis::up}) cuts.push_back({side, 1.4f});
     const float firstTurn = dice.Value() * 2 * pi;
     for (int i = 0; i < facets; i++) {
         // A golden-angle spiral spreads the facets evenly, from the top to a little below the waist.

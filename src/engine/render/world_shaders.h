@@ -54,12 +54,14 @@ void main() {
     // A little light from the viewer tells apart the faces that the sun does not reach.
     vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (0.84 + 0.2 * dot(normal, toEye));
     // Light that has bounced about takes on the hue of the surface, which keeps shade from going grey.
+    // The sun gives back what that takes away.
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
-    ambient *= mix(vec3(1), hue, 0.3);
+    vec3 absorbed = ambient * (1.0 - hue) * 0.3;
+    vec3 direct = (keyLight + absorbed) * max(dot(normal, toKey), 0.0);
     float glint = max(dot(normal, glintAxis), 0.0);
     glint *= glint, glint *= glint, glint *= glint, glint *= glint;
-    vec3 base = albedo * mix(ambient, vec3(1), glow) + own.rgb + skyLight * glint * normalAndShine.w * 0.2;
-    vec3 sun = keyLight * (albedo * max(dot(normal, toKey), 0.0) * (1.0 - glow) + glint * normalAndShine.w * 0.6);
+    vec3 base = albedo * mix(ambient - absorbed, vec3(1), glow) + own.rgb + skyLight * glint * normalAndShine.w * 0.2;
+    vec3 sun = albedo * direct * (1.0 - glow) + keyLight * glint * normalAndShine.w * 0.6;
     sunlit = mat3(grading) * (base + sun);
 #ifdef BLENDED
     uvAlphaCover = vec4(extras.xy, color.a, 1.0 - extras.z);

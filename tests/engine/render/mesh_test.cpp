@@ -16,7 +16,9 @@ std::string Recipe(const std::string& pieces) {
 float Volume(const MeshGeometry& geometry) {
     float sum = 0;
     for (size_t i = 0; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](size_t n) { return geometry.vertices[geometry.indices[i + n]].position - Vec3{3, 5, 7}; };
+        const auto corner = [&](size_t n) {
+            return geometry.vertices[geometry.indices[i + n]].position - Vec3{3, 5, 7};
+        };
         sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return sum;
@@ -53,7 +55,7 @@ TEST(Mesh, AnIncludedMeshIsRecoloredAndStoodOnAPoint) {
     TestEngine engine{
         Recipe(R"({"mesh": "Part", "on": [4, 1, 0], "color": "#0000FF", "recolor": [["#FF0000", "#00FF00"]]})")};
     Mesh& mesh = *Assets::Find<Mesh>("Model");
-    EXPECT_EQ(mesh.LocalBounds().min, Vec3(3.5f, 1, -0.5f));
+    EXPECT_LT(Distance(mesh.LocalBounds().min, {3.5f, 1, -0.5f}), 0.001f);
     EXPECT_EQ(mesh.Geometry().vertices.front().color, (Color{0, 1, 0}));
     EXPECT_EQ(mesh.Geometry().vertices.back().color, (Color{0, 0, 1}));
     EXPECT_EQ(Assets::Find<Mesh>("Part")->Geometry().vertices.front().color, (Color{1, 0, 0}));
@@ -66,7 +68,8 @@ TEST(Mesh, MistakesInARecipeAreReported) {
                                   {R"({"pieces": [{"box": 1}, {"cone": 1, "sides": 2}]})", "pieces[0].pieces[1]"},
                                   {R"({"box": 1, "mirror": "w"})", "mirrored"},
                                   {R"({"pieces": [{"mesh": "Model"}]})", "includes itself"}}) {
-        EXPECT_THAT(Content{types}.Load({{"test.json", Recipe(piece)}}), testing::ElementsAre(testing::HasSubstr(message)));
+        EXPECT_THAT(Content{types}.Load({{"test.json", Recipe(piece)}}),
+                    testing::ElementsAre(testing::HasSubstr(message)));
     }
     EXPECT_THROW(Mesh{}.SetGeometry({{{}, {}}, {0, 1, 2}}), std::invalid_argument);
 }
