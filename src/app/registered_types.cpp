@@ -1,6 +1,7 @@
 #include "app/registered_types.h"
 
 #include "app/game_main.h"
+#include "app/save_notif_canvas.h"
 #include "base/type_registry.h"
 #include "core/start_up_types.h"
 #include "ecs/ecs_types.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // The game scene.
     types.Add<GameMain>();
+    types.Add<SaveNotifCanvas>();
 }
 
 }  // namespace Velmora
