@@ -28,7 +28,7 @@ bool EntityManager::IsInPlay(Ref<Entity> entity) const { return entity && places
 std::vector<Ref<Entity>> EntityManager::GetAll() const {
     std::vector<Ref<Entity>> all;
     for (const Ref<Entity>& entity : inPlay)
-        if (entity) all.push_back(entity);
+        if (entity && entity->sceneObject) all.push_back(entity);
     return all;
 }
 

@@ -24,7 +24,7 @@ void PoolSystem::SetupEvents() {
     gameFunction->onSpawnEntityFromPool.Set(this, &PoolSystem::OnSpawnEntityFromPool);
     gameFunction->onSpawnSceneObjectFromPool.Set(this, &PoolSystem::OnSpawnSceneObjectFromPool);
     gameEvent->onRemovedEntity.Add(this, [](Ref<Entity> entity) {
-        if (entity) entity->sceneObject->SetActive(false);
+        if (entity && entity->sceneObject) entity->sceneObject->SetActive(false);
     });
 }
 
