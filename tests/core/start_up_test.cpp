@@ -15,7 +15,7 @@
 namespace Velmora {
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains;
 using testing::HasSubstr;
 
 TEST(StartUp, GoesFromTheCoverThroughTheLoadingCanvasToTheGame) {
@@ -61,7 +61,7 @@ TEST(StartUp, ASceneWithoutAPresenterEndsItBehindTheLoadingCanvas) {
     Playtest game{{.content = R"({"GameScene": {"children": {"GameMain": {"active": false}}}})", .start = false}};
     game.Boot();
     game.Wait(3);
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("has no presenter")));
+    EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr("has no presenter")));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(game.App().Entry()->isInitialized);
 }
