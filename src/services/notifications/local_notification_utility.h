@@ -12,7 +12,7 @@
 namespace Velmora {
 
 class ALocalNotificationWrapper;
-struct GameEvent;
+class GameEvent;
 struct NotificationSettings;
 
 class LocalNotificationUtility final : public IUtilityPresenter {
