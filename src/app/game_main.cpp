@@ -7,6 +7,7 @@
 #include "model/definitions/floor_definition.h"
 #include "save/save_data_utility.h"
 #include "systems/framework/master_system.h"
+#include "systems/reporting/byte_brew_bridge_system.h"
 #include "views/fade_layer.h"
 
 namespace Velmora {
@@ -58,6 +59,7 @@ Routine GameMain::SetupIE() {
     // The records get their owners before any system exists.
     SceneEntities();
     BuildSystems();
+    ByteBrewBridgeSystem::ByteBrewBridgeILRD::SubscribeMaxImpressions();
     ShowProgress(0.3f);
     co_await NextFrame();
 

@@ -9,6 +9,7 @@
 #include "model/missions/reward_item_attribute.h"
 #include "model/save/player_in_game_save_data.h"
 #include "save/save_data_utility.h"
+#include "services/ads/advertizement_utility.h"
 #include "systems/framework/master_system.h"
 #include "views/fade_layer.h"
 
@@ -34,6 +35,7 @@ void GameMain::Reload() {
     // A second request during the fade has stored its floor, and the one reload serves both.
     if (std::exchange(isLeaving, true)) return;
     StartRoutine(ReloadIE());
+    advertizementUtility->ShowInterstitial({}, AdTypeDefinition::InstAdTyppe_ChangeFloor);
 }
 
 Routine GameMain::ReloadIE() {

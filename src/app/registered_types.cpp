@@ -11,6 +11,7 @@
 #include "model/gameplay_types.h"
 #include "model/utility/utility_types.h"
 #include "save/save_types.h"
+#include "services/service_types.h"
 #include "views/view_types.h"
 
 namespace Velmora {
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // Start-up and utilities.
     RegisterStartUpTypes(types);
+    RegisterServiceTypes(types);
 
     // Views.
     RegisterViewTypes(types);

@@ -12,6 +12,8 @@
 #include "systems/framework/sound_system.h"
 #include "systems/framework/touch_system.h"
 #include "systems/framework/tween_system.h"
+#include "systems/reporting/byte_brew_bridge_system.h"
+#include "systems/reporting/haptics_system.h"
 #include "systems/ui/ui_system.h"
 
 namespace Velmora {
@@ -35,7 +37,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<PoolSystem>();
 
-    // pending: 2 HapticsSystem(settings, hapticsUtility)
+    systems.Add<HapticsSystem>(settings, hapticsUtility);
 
     systems.Add<LifeTimeSystem>();
 
@@ -169,7 +171,8 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 68 MissionUISystem(groupList)
 
-    // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems, tutorial)
+    // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems,
+    // tutorial)
 
     // pending: 70 RewardMinerSystem(floor, advertizementUtility)
 
@@ -181,7 +184,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 74 FloorGridGeneratorSystem
 
-    // pending: 75 ByteBrewBridgeSystem(saveData, advertizementUtility)
+    systems.Add<ByteBrewBridgeSystem>(saveData, advertizementUtility);
 
     // pending: 76 PopUpUISystem
 
