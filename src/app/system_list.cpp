@@ -12,6 +12,13 @@
 #include "systems/framework/sound_system.h"
 #include "systems/framework/touch_system.h"
 #include "systems/framework/tween_system.h"
+#include "systems/miners/come_here_ui_system.h"
+#include "systems/miners/human_rendering_system.h"
+#include "systems/miners/minion_increase_area_system.h"
+#include "systems/miners/minion_spawner_system.h"
+#include "systems/miners/pic_man_system.h"
+#include "systems/miners/porter_system.h"
+#include "systems/miners/reward_miner_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
 #include "systems/ui/ui_system.h"
@@ -55,9 +62,9 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 10 UpgradeSystem(group->upgrades, floorIndex)
 
-    // pending: 11 PorterSystem(tutorial)
+    systems.Add<PorterSystem>();
 
-    // pending: 12 PicManSystem
+    systems.Add<PicManSystem>();
 
     // pending: 13 BuggageHolderSystem
 
@@ -65,7 +72,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 15 ReleasePointSystem
 
-    // pending: 16 MinionSpawnerSystem
+    systems.Add<MinionSpawnerSystem>();
 
     // pending: 17 NaturalResourceSystem(floor)
 
@@ -93,7 +100,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 29 GiftThresholdSystem(floor)
 
-    // pending: 30 MinionIncreaseAreaSystem(floor, advertizementUtility)
+    systems.Add<MinionIncreaseAreaSystem>(floor, advertizementUtility);
 
     // pending: 31 FloorSystem(floorDefinition, floor)
 
@@ -131,7 +138,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 48 ShopFreeItemSystem(inGame->dailyOffers, advertizementUtility)
 
-    // pending: 49 HumanRenderingSystem
+    systems.Add<HumanRenderingSystem>();
 
     // pending: 50 CameraSystem
 
@@ -155,7 +162,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 60 LocationUISystem
 
-    // pending: 61 ComeHereUISystem(tutorial)
+    systems.Add<ComeHereUISystem>(tutorial);
 
     // pending: 62 SettingUISystem
 
@@ -174,7 +181,7 @@ SystemList GameMain::CreateSystems() const {
     // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems,
     // tutorial)
 
-    // pending: 70 RewardMinerSystem(floor, advertizementUtility)
+    systems.Add<RewardMinerSystem>(floor, advertizementUtility);
 
     // pending: 71 TNTBoxSystem(tutorial)
 
