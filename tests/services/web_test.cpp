@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 
 struct WebEngine : TestEngine {
     explicit WebEngine(const std::string& baseAddress = "")
-        : TestEngine(R"({"SpreadSheetSettings": {"type": "SpreadSheetSettings", "baseAddress": ")" + baseAddress + "\"}}",
-                     [](TypeRegistry& registry) { registry.Add<SpreadSheetSettings>(); }) {}
+        : TestEngine(
+              R"({"SpreadSheetSettings": {"type": "SpreadSheetSettings", "baseAddress": ")" + baseAddress + "\"}}",
+              [](TypeRegistry& registry) { registry.Add<SpreadSheetSettings>(); }) {}
 
     void FinishRequests() {
         Engine::Get<BackgroundWork>().WaitUntilIdle();
@@ -71,18 +72,19 @@ TEST(Http, ASilentServerDoesNotHoldUpTheEndOfTheRun) {
     {
         WebEngine game(server.Address());
         SpreadSheetUtility::LoadCSVDatasAsync("book", "page");
-        while (server.Requests().empty() && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(1ms);
+        while (server.Requests().empty() && std::chrono::steady_clock::now() - start < 5s)
+            std::this_thread::sleep_for(1ms);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
 }
 
 TEST(SpreadSheet, DownloadsRowsWithoutTheirQuotes) {
-    LoopbackServer server("\"a,b\",\"say \"\"hi\"\"\"\nx,,5\" nail");
+    LoopbackServer server("\"a,b\",\"say \"\"hi\"\"\"\nx,,a \"b\"");
     WebEngine game(server.Address());
     const auto rows = SpreadSheetUtility::LoadCSVDatasAsync("book", "Drop rates");
     game.FinishRequests();
     ASSERT_TRUE(rows.IsDone());
-    EXPECT_EQ(rows.Result(), (CSVRows{{"a,b", "say hi"}, {"x", "", "5\" nail"}}));
+    EXPECT_EQ(rows.Result(), (CSVRows{{"a,b", "say hi"}, {"x", "", "a \"b\""}}));
     EXPECT_EQ(server.Requests().at(0).line, "GET /spreadsheets/d/book/gviz/tq?tqx=out:csv&sheet=Drop%20rates HTTP/1.1");
 }
 
@@ -114,7 +116,8 @@ TEST(OnlineSheetReader, HandsOverTheSheetOrReportsTheFailure) {
         Cells cells;
         int failures = 0;
         Routine download = OnlineSheetReader::DownloadCSV(
-            "x/d/book/edit", [&](const auto& sheet) { cells = OnlineSheetReader::FlatSheet(sheet).Cells; }, [&] { ++failures; });
+            "x/d/book/edit", [&](const auto& sheet) { cells = OnlineSheetReader::FlatSheet(sheet).Cells; },
+            [&] { ++failures; });
         EXPECT_TRUE(download.Step());
         game.FinishRequests();
         EXPECT_FALSE(download.Step());
