@@ -13,6 +13,7 @@
 #include "save/save_types.h"
 #include "services/service_types.h"
 #include "views/view_types.h"
+#include "systems/missions/mission_types.h"
 
 namespace Velmora {
 
@@ -37,6 +38,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterViewTypes(types);
 
     // Systems.
+    RegisterMissionTypes(types);
 
     // The game scene.
     types.Add<GameMain>();

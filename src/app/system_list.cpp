@@ -22,6 +22,10 @@
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
 #include "systems/ui/ui_system.h"
+#include "systems/missions/mission_count_system.h"
+#include "systems/missions/tutorial_quest_system.h"
+#include "systems/missions/tutorial_arrow_system.h"
+#include "systems/missions/mission_system.h"
 
 namespace Velmora {
 
@@ -118,15 +122,15 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 38 BridgeSystem(floor, inGame->repair, advertizementUtility, localNotificationUtility)
 
-    // pending: 39 MissionCountSystem(saveData, floor->quest)
+    systems.Add<MissionCountSystem>(saveData, floor->quest);
 
-    // pending: 40 TutorialQuestSystem(floor->quest, groupList, advertizementUtility)
+    systems.Add<TutorialQuestSystem>(floor->quest, groupList, advertizementUtility);
 
-    // pending: 41 TutorialArrowSystem
+    systems.Add<TutorialArrowSystem>();
 
     // pending: 42 AssignArrowSystem
 
-    // pending: 43 MissionSystem(inGame->missions, localNotificationUtility)
+    systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
 
     // pending: 44 FieldItemSpawnerSystem(inGame->purchaseItems)
 

@@ -8,12 +8,15 @@
 #include "views/world/animation_event_listener.h"
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/upgrade_miner_tent_canvas.h"
+#include "views/world/tutorial_arrow.h"
 
 namespace Velmora {
 
 void RegisterViewTypes(TypeRegistry& types) {
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
+    types.Add<TutorialArrow>();
+    types.Add<AnimationEventListener>();
 }
 
 }  // namespace Velmora
