@@ -90,7 +90,7 @@ void MissionCount_SellDropItem::SetCountEvent(SaveData&) {
         if (item && item->owner->GetComponent<DropItemComponent>()) Report(1);
     });
     if (!HasHeadStart()) return;
-    for (const auto& [dropItemID, count] : Stat().sellDropItemCount)
+    for (const auto& [dropItemID, count] : Stat().sellDropItemCount.elementList)
         if (count >= 1) Report(count);
 }
 
