@@ -12,6 +12,8 @@
 #include "model/utility/utility_types.h"
 #include "save/save_types.h"
 #include "services/service_types.h"
+#include "systems/luggage/luggage_types.h"
+#include "systems/presets/preset_types.h"
 #include "views/view_types.h"
 #include "systems/missions/mission_types.h"
 
@@ -39,6 +41,8 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // Systems.
     RegisterMissionTypes(types);
+    RegisterLuggageTypes(types);
+    RegisterPresetTypes(types);
 
     // The game scene.
     types.Add<GameMain>();

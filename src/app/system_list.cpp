@@ -12,6 +12,11 @@
 #include "systems/framework/sound_system.h"
 #include "systems/framework/touch_system.h"
 #include "systems/framework/tween_system.h"
+#include "systems/luggage/buggage_holder_system.h"
+#include "systems/luggage/craft_area_system.h"
+#include "systems/luggage/player_storage_system.h"
+#include "systems/luggage/release_point_system.h"
+#include "systems/luggage/storage_system.h"
 #include "systems/miners/come_here_ui_system.h"
 #include "systems/miners/human_rendering_system.h"
 #include "systems/miners/minion_increase_area_system.h"
@@ -70,11 +75,11 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<PicManSystem>();
 
-    // pending: 13 BuggageHolderSystem
+    systems.Add<BuggageHolderSystem>();
 
-    // pending: 14 StorageSystem
+    systems.Add<StorageSystem>();
 
-    // pending: 15 ReleasePointSystem
+    systems.Add<ReleasePointSystem>();
 
     systems.Add<MinionSpawnerSystem>();
 
@@ -88,9 +93,9 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 21 ResourceStorageSpaceSystem
 
-    // pending: 22 CraftAreaSystem
+    systems.Add<CraftAreaSystem>();
 
-    // pending: 23 PlayerStorageSystem
+    systems.Add<PlayerStorageSystem>();
 
     // pending: 24 CoalReleasePointSystem
 

@@ -9,6 +9,7 @@ namespace Velmora {
 
 struct SystemRig {
     explicit SystemRig(const std::string& json = "{}") : engine(json, RegisterGameTypes) {}
+    explicit SystemRig(const std::vector<ContentFile>& files) : engine(files, RegisterGameTypes) {}
 
     /// Call it once, after adding to `systems`.
     MasterSystem& Start() { return *(master = std::make_unique<MasterSystem>(gameStat, std::move(systems))); }

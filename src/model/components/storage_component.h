@@ -22,6 +22,7 @@ struct StorageComponent : IComponent {
 
     std::vector<Ref<Transform>> stockingPoints;
     Ref<StorageType> storageType;
+    int storageLevel = 0;  ///< an index into the type's levels
     bool onlyPutable = false;
     Ref<Collider> collider;
     Ref<ColliderTriggerListener> listener;
@@ -31,12 +32,14 @@ struct StorageComponent : IComponent {
 
     // Run-time state.
     std::vector<Ref<BuggageComponent>> stockingBuggages;
-    int storageLevel = 0;                   ///< an index into the type's levels
     Ref<EntityComponent> rendererTemplate;  ///< the look spawned for the current level
     State state = State::idle;
 
+    bool HasRoomFor(size_t count) const { return stockingBuggages.size() + count <= stockingPoints.size(); }
+
     void Describe(Fields& fields) override {
-        fields("stockingPoints", stockingPoints)("storageType", storageType)("onlyPutable", onlyPutable);
+        fields("stockingPoints", stockingPoints)("storageType", storageType)("storageLevel", storageLevel)(
+            "onlyPutable", onlyPutable);
         fields("collider", collider)("listener", listener)("rendererParent", rendererParent);
         fields("spawnAnimator", spawnAnimator)("storageEffectFunc", storageEffectFunc);
     }

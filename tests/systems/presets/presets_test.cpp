@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/system_rig.h"
+#include "systems/presets/instancing_animation_system.h"
+#include "systems/presets/ragdoll_helper.h"
+#include "systems/presets/spline_mesh.h"
+#include "systems/presets/topdown_character_movement_system.h"
+
+namespace Velmora {
+namespace {
+
+TEST(TopDownMovement, StopsShortOfAWallUnlessItMayPassThrough) {
+    SystemRig rig{R"({
+        "Walker": {"EntityComponent": {"components": {"TopDownCharacterMovementComponent":
+            {"graphicRoot": ".", "speed": 3, "movementInput": [1, 0, 0], "avoidLayerMask": 1, "castRayNumbers": 3}}}},
+        "Wall": {"position": [3.5, 0, 0], "BoxCollider": {"size": [1, 4, 4]}}})"};
+    rig.systems.Add<TopdownCharacterMovementSystem>();
+    rig.Start();
+    rig.engine.Spawn("Wall");
+    const Ref<Entity> walker = EntityOf(rig.engine.Spawn("Walker"));
+    rig.Hub().onSpawnedEntity(walker);
+    rig.RunFrames(120);
+    EXPECT_NEAR(walker->transform->Position().x, 2, 0.1f);
+    EXPECT_LT(Distance(walker->transform->Forward(), Axis::right), 0.01f);
+
+    walker->GetComponent<TopDownCharacterMovementComponent>()->moveThroughWall = true;
+    rig.RunFrames(60);
+    EXPECT_NEAR(walker->transform->Position().x, 5, 0.1f);
+}
+
+TEST(SplineMesh, SweepsAnUpwardRibbonFromTheFirstNodeToTheLast) {
+    SystemRig rig{R"({"Path": {
+        "SplineMeshComponent": {"nodes": [["A", "Bend", 4], ["B", "B", 0]], "totalDistance": 4, "splineDensity": 2},
+        "children": {"A": {}, "Bend": {"position": [2, 0, 2]}, "B": {"position": [0, 0, 4]}}}})"};
+    Mesh mesh;
+    const MeshGeometry& ribbon =
+        SplineMeshGenerator::GenerateMeshData(*rig.engine.Spawn("Path")->Get<SplineMeshComponent>(), mesh).Geometry();
+    ASSERT_EQ(ribbon.vertices.size(), 6u);
+    EXPECT_THAT(ribbon.indices, testing::ElementsAre(0, 2, 1, 2, 3, 1, 2, 4, 3, 4, 5, 3));
+    EXPECT_EQ(ribbon.vertices[2].position, Vec3(0.5f, 0, 2));
+    EXPECT_EQ(ribbon.vertices[5].position, Vec3(0.5f, 0, 4));
+    EXPECT_EQ(ribbon.vertices[3].normal, Axis::up);
+}
+
+TEST(InstancingAnimation, ShowsAndStampsOnlyTheChosenRenderer) {
+    SystemRig rig{R"({"Pose": {"MeshRenderer": {}}})"};
+    rig.engine.RunSeconds(5);
+    rig.systems.Add<InstancingAnimationSystem>();
+    rig.Start();
+    const std::vector poses{rig.engine.Spawn("Pose")->Get<MeshRenderer>(),
+                            rig.engine.Spawn("Pose")->Get<MeshRenderer>()};
+    rig.RunFrames(60);
+    rig.Hub().onPlayInstancingAnimation(poses, 1);
+    EXPECT_FALSE(poses[0]->Self().IsActiveSelf());
+    EXPECT_EQ(poses[0]->properties.GetFloat("_DT"), 0);
+    EXPECT_NEAR(poses[1]->properties.GetFloat("_DT"), 1, 0.01f);
+}
+
+TEST(Ragdoll, FallsAndThenBlendsBackIntoTheClip) {
+    SystemRig rig{R"({"Doll": {
+        "Rigidbody": {}, "Animator": {},
+        "RagdollHelper": {"rootRigidbody": ".", "animator": ".", "lerpDatas": [["Arm", "Arm"]],
+                          "movingClip": [{"tracks": {"Arm.position": [[0, [0, 2, 0]], [1, [0, 2, 0]]]}}, 1]},
+        "children": {"Arm": {"Rigidbody": {"constraints": "None"}}}}})"};
+    const Ref<RagdollHelper> doll = rig.engine.Spawn("Doll")->Get<RagdollHelper>();
+    const Ref<Transform> arm = doll->Self().Child(0);
+    int completions = 0;
+    doll->onBlendingCompleted.Add([&] { ++completions; });
+    doll->SetRagdollState(RagdollHelper::State::Animator);
+    doll->SetRagdollState(RagdollHelper::State::Ragdoll);
+    rig.engine.RunSeconds(1.2f);
+    const float fallen = arm->LocalPosition().y;
+    EXPECT_LT(fallen, -1);
+    EXPECT_EQ(completions, 0);
+
+    doll->SetRagdollState(RagdollHelper::State::Animator);
+    rig.engine.RunSeconds(0.5f);
+    EXPECT_NEAR(arm->LocalPosition().y, (fallen + 2) / 2, 0.3f);
+    rig.engine.RunSeconds(0.6f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(doll->animator->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Velmora
