@@ -6,6 +6,11 @@
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
 #include "save/save_data_utility.h"
+#include "systems/economy/coin_system.h"
+#include "systems/economy/collection_holder_system.h"
+#include "systems/economy/currency_system.h"
+#include "systems/economy/money_exchanger_system.h"
+#include "systems/economy/upgrade_system.h"
 #include "systems/framework/life_time_system.h"
 #include "systems/framework/master_system.h"
 #include "systems/framework/pool_system.h"
@@ -24,13 +29,16 @@
 #include "systems/miners/pic_man_system.h"
 #include "systems/miners/porter_system.h"
 #include "systems/miners/reward_miner_system.h"
+#include "systems/mining/coal_release_point_system.h"
+#include "systems/mining/fuel_tank_system.h"
+#include "systems/mining/resource_storage_space_system.h"
+#include "systems/missions/mission_count_system.h"
+#include "systems/missions/mission_system.h"
+#include "systems/missions/tutorial_arrow_system.h"
+#include "systems/missions/tutorial_quest_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
 #include "systems/ui/ui_system.h"
-#include "systems/missions/mission_count_system.h"
-#include "systems/missions/tutorial_quest_system.h"
-#include "systems/missions/tutorial_arrow_system.h"
-#include "systems/missions/mission_system.h"
 
 namespace Velmora {
 
@@ -45,7 +53,7 @@ SystemList GameMain::CreateSystems() const {
     const auto group = SaveDataUtility::GetCurrentFloorGroup(saveData);
     const auto floor = SaveDataUtility::GetCurrentFloor(saveData);
     [[maybe_unused]] const Ref<FloorDefinition> floorDefinition = atlas->GetCurrentFloorDefinition();
-    [[maybe_unused]] const int floorIndex = atlas->GetCurrentFloorDefinitionIndex();
+    const int floorIndex = atlas->GetCurrentFloorDefinitionIndex();
 
     SystemList systems;
 
@@ -67,9 +75,9 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 8 MoveSystem
 
-    // pending: 9 CurrencySystem(inGame->currencies)
+    systems.Add<CurrencySystem>(inGame->currencies);
 
-    // pending: 10 UpgradeSystem(group->upgrades, floorIndex)
+    systems.Add<UpgradeSystem>(group, floorIndex);
 
     systems.Add<PorterSystem>();
 
@@ -91,17 +99,17 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 20 DropItemSystem(floor)
 
-    // pending: 21 ResourceStorageSpaceSystem
+    systems.Add<ResourceStorageSpaceSystem>();
 
     systems.Add<CraftAreaSystem>();
 
     systems.Add<PlayerStorageSystem>();
 
-    // pending: 24 CoalReleasePointSystem
+    systems.Add<CoalReleasePointSystem>();
 
-    // pending: 25 MoneyExchangerSystem
+    systems.Add<MoneyExchangerSystem>();
 
-    // pending: 26 FuelTankSystem(floor, group)
+    systems.Add<FuelTankSystem>(floor, group);
 
     // pending: 27 NextFloorCanvasSystem
 
@@ -113,7 +121,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 31 FloorSystem(floorDefinition, floor)
 
-    // pending: 32 CoinSystem
+    systems.Add<CoinSystem>();
 
     // pending: 33 RailwaySystem
 
@@ -196,7 +204,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 72 TreasureChestSystem(floor, advertizementUtility)
 
-    // pending: 73 CollectionHolderSystem(inGame->collection)
+    systems.Add<CollectionHolderSystem>(inGame->collection);
 
     // pending: 74 FloorGridGeneratorSystem
 

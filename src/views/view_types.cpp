@@ -5,14 +5,20 @@
 #include "views/fade_layer.h"
 #include "views/game_canvas.h"
 #include "views/hud/come_here_canvas.h"
+#include "views/hud/drill_bar_canvas.h"
+#include "views/menus/upgrade_canvas.h"
+#include "views/radial_shine_animator.h"
 #include "views/world/animation_event_listener.h"
+#include "views/world/drill_animator.h"
 #include "views/world/reward_miner_canvas.h"
-#include "views/world/upgrade_miner_tent_canvas.h"
 #include "views/world/tutorial_arrow.h"
+#include "views/world/upgrade_miner_tent_canvas.h"
 
 namespace Velmora {
 
 void RegisterViewTypes(TypeRegistry& types) {
+    types.Add<DrillAnimator, DepthMonitorAnimator, RadialShineAnimator, DrillBarCanvas, UpgradeCanvas>();
+
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
     types.Add<TutorialArrow>();
