@@ -39,6 +39,18 @@
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
 #include "systems/ui/ui_system.h"
+#include "systems/world/top_down_player_input_system.h"
+#include "systems/economy/game_rule_system.h"
+#include "systems/world/move_system.h"
+#include "systems/world/next_floor_canvas_system.h"
+#include "systems/economy/gift_threshold_system.h"
+#include "systems/economy/floor_system.h"
+#include "systems/world/camera_system.h"
+#include "systems/economy/change_day_system.h"
+#include "systems/ui/swipe_to_move_ui_system.h"
+#include "systems/world/location_system.h"
+#include "systems/world/location_ui_system.h"
+#include "systems/world/floor_grid_generator_system.h"
 
 namespace Velmora {
 
@@ -52,8 +64,8 @@ SystemList GameMain::CreateSystems() const {
     const auto purchasing = saveData->GetSaveData<PurchasingSaveData>();
     const auto group = SaveDataUtility::GetCurrentFloorGroup(saveData);
     const auto floor = SaveDataUtility::GetCurrentFloor(saveData);
-    [[maybe_unused]] const Ref<FloorDefinition> floorDefinition = atlas->GetCurrentFloorDefinition();
     const int floorIndex = atlas->GetCurrentFloorDefinitionIndex();
+    const Ref<FloorDefinition> floorDefinition = atlas->GetCurrentFloorDefinition();
 
     SystemList systems;
 
@@ -69,11 +81,11 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<SoundSystem>(settings, playerInfo);
 
-    // pending: 6 TopDownPlayerInputSystem(tutorial)
+    systems.Add<TopDownPlayerInputSystem>(tutorial);
 
-    // pending: 7 GameRuleSystem
+    systems.Add<GameRuleSystem>();
 
-    // pending: 8 MoveSystem
+    systems.Add<MoveSystem>();
 
     systems.Add<CurrencySystem>(inGame->currencies);
 
@@ -111,15 +123,15 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<FuelTankSystem>(floor, group);
 
-    // pending: 27 NextFloorCanvasSystem
+    systems.Add<NextFloorCanvasSystem>();
 
     // pending: 28 ShowMapCanvasSystem
 
-    // pending: 29 GiftThresholdSystem(floor)
+    systems.Add<GiftThresholdSystem>(floor);
 
     systems.Add<MinionIncreaseAreaSystem>(floor, advertizementUtility);
 
-    // pending: 31 FloorSystem(floorDefinition, floor)
+    systems.Add<FloorSystem>(floorDefinition, floor);
 
     systems.Add<CoinSystem>();
 
@@ -157,9 +169,9 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<HumanRenderingSystem>();
 
-    // pending: 50 CameraSystem
+    systems.Add<CameraSystem>();
 
-    // pending: 51 ChangeDaySystem(playerInfo)
+    systems.Add<ChangeDaySystem>(playerInfo);
 
     // pending: 52 CoinUISystem
 
@@ -169,15 +181,15 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 55 CollectionUISystem(inGame->collection, advertizementUtility)
 
-    // pending: 56 SwipeToMoveUISystem(tutorial)
+    systems.Add<SwipeToMoveUISystem>(tutorial);
 
     // pending: 57 UpgradeUIManager(advertizementUtility)
 
     // pending: 58 QuestUISystem
 
-    // pending: 59 LocationSystem
+    systems.Add<LocationSystem>();
 
-    // pending: 60 LocationUISystem
+    systems.Add<LocationUISystem>();
 
     systems.Add<ComeHereUISystem>(tutorial);
 
@@ -206,7 +218,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<CollectionHolderSystem>(inGame->collection);
 
-    // pending: 74 FloorGridGeneratorSystem
+    systems.Add<FloorGridGeneratorSystem>();
 
     systems.Add<ByteBrewBridgeSystem>(saveData, advertizementUtility);
 

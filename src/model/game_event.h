@@ -41,6 +41,7 @@ public:
     Signal<void()> onGameStart;
     Signal<void(bool isPlayable)> onChangePlayable;
     Signal<void()> onChangeDay;
+    Signal<bool()> getIsDebugMode;
     Signal<void()> onRequestReview;
     Signal<void()> onWatchedAds;
 
@@ -399,6 +400,8 @@ public:
     Signal<void()> onHideUpgradePanel;
     Signal<void(Ref<FieldItemComponent> item, const FieldItemUIShowParameter& parameter, int placement)>
         onShowFieldItemUI;
+    /// Gifts wait while this answers true.
+    Signal<bool()> getIsFieldItemUIShowing;
     Signal<void()> onShowFloorMap;
     Signal<void()> onHideFloorMap;
     Signal<void()> onHideMissionPanel;

@@ -9,7 +9,11 @@
 #include "model/economy/upgrade_type.h"
 #include "model/field_items/consumable_items.h"
 #include "model/field_items/timed_items.h"
+#include "model/grid/character_map.h"
 #include "model/grid/floor_grid.h"
+#include "model/grid/floor_grid_generator.h"
+#include "model/grid/floor_grid_generator_component.h"
+#include "model/grid/map_legend.h"
 #include "model/grid/floor_grid_settings.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_implementations.h"
@@ -24,7 +28,7 @@ void RegisterGameplayDefinitionTypes(TypeRegistry& types) {
     types.Add<UpgradeType, UpgradeCalculation, UpgradeCalculation_MinerCount>();
     types.Add<UpgradeCalculation_PlayerPickaxe, UpgradeCalculation_MinerPickaxe, UpgradeCalculation_PlayerCapacity>();
 
-    types.Add<FloorGrid, FloorGridSettings>();
+    types.Add<FloorGrid, FloorGridSettings, CharacterMap, MapLegend, FloorGridGenerator, FloorGridGeneratorComponent>();
 
     types.Add<CollectionItem, CollectionDatabase, CollectionBuff, CollectionBuff_Empty>();
     types.Add<CollectionBuff_PlayerAttackPower, CollectionBuff_MinerAttackPower>();

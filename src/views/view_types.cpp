@@ -13,6 +13,8 @@
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/tutorial_arrow.h"
 #include "views/world/upgrade_miner_tent_canvas.h"
+#include "views/hud/swipe_to_move_canvas.h"
+#include "views/world/next_floor_canvas.h"
 
 namespace Velmora {
 
@@ -22,6 +24,8 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
     types.Add<TutorialArrow>();
+
+    types.Add<NextFloorCanvas, SwipeToMoveCanvas>();
     types.Add<AnimationEventListener>();
 }
 

@@ -1,6 +1,10 @@
 #include "support/playtest.h"
 
+#include <fmt/ranges.h>
+
 #include "app/game_main.h"
+#include "drive/walker.h"
+#include "model/grid/floor_grid_utility.h"
 #include "save/save_data_utility.h"
 
 namespace Velmora {
@@ -13,6 +17,15 @@ DriveOptions OptionsFor(const PlaytestSetup& setup, const std::string& dataFolde
                          .seed = setup.seed,
                          .clock = setup.clock,
                          .files = setup.fileSystem};
+    const auto changeFirstFloor = [&](const std::string& fields) {
+        options.overrides.push_back({"floor.json", R"({"quarry_01": {"type": "FloorDefinition", )" + fields + "}}"});
+    };
+    if (!setup.floor.empty()) {
+        options.overrides.push_back({"quarry_01.map", fmt::to_string(fmt::join(setup.floor, "\n"))});
+        changeFirstFloor(R"("giftThreshold": {"gifts": []})");
+        if (!setup.quests) changeFirstFloor(R"("floorQuestImplementations": null, "nextLevelFloorQuestImplementations": null)");
+    }
+    if (setup.quota > 0) changeFirstFloor(fmt::format(R"("coalNorma": {})", setup.quota));
     if (!setup.content.empty()) options.overrides.push_back({"test.json", setup.content});
     return options;
 }
@@ -21,6 +34,17 @@ DriveOptions OptionsFor(const PlaytestSetup& setup, const std::string& dataFolde
 
 Playtest::Playtest(const PlaytestSetup& setup) : DrivenGame(OptionsFor(setup, dataFolder.path)) {
     if (setup.start) Restart();
+}
+
+Vec3 Playtest::Cell(int column, int row) { return FloorGridUtility::CellToWorld({column, row}, Vec3{2}); }
+
+void Playtest::WalkToward(const std::string& recordName, float distance) {
+    const std::vector<Ref<Entity>> found = Find(recordName);
+    if (found.empty()) throw DriveError("there is no " + recordName + " to walk to");
+    const auto distanceTo = [this](Ref<Entity> entity) { return Distance(entity->transform->Position(), PlayerPosition()); };
+    const Vec3 goal = std::ranges::min(found, {}, distanceTo)->transform->Position();
+    constexpr float widestReach = 4;
+    if (Walker(*this).WalkTo(goal, distance) > std::max(distance, widestReach)) throw DriveError("there is no way to the " + recordName);
 }
 
 void Playtest::Restart() {

@@ -1,6 +1,8 @@
 // The real game, booted in a temporary data folder and ready to play. Everything of `DrivenGame` works on it. It fails
 // the test for every error that is logged and not taken from `log`.
 //
+//     Playtest tiny{"P . . c"};  // the first floor redrawn; content/floors/legend.json has the characters
+//     Playtest timed{{.floor = {"P . c", ". . c"}, .quota = 5}};
 //     Playtest game{{.content = R"({"ResourcesData": {"maxSeCount": 1}})"}};
 //     game.Press("Settings");
 //     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Music"); }));
@@ -19,6 +21,12 @@ struct FloorGroupSaveData;
 struct FloorSaveData;
 
 struct PlaytestSetup {
+    /// The rows of a map that takes the first floor's place; a row "--" starts another sheet. Walls and scenery are
+    /// added. Such a floor has no gifts, and no quests unless `quests` is set, so every feature is open.
+    std::vector<std::string> floor;
+    /// The first floor's coal quota; 0 keeps its own.
+    int quota = 0;
+    bool quests = false;
     /// The text of a content file, merged over the entries of the same names or added to them.
     std::string content;
     /// More overrides, such as maps.
@@ -41,6 +49,13 @@ class Playtest : public PlaytestSurroundings, public DrivenGame {
 public:
     Playtest() : Playtest(PlaytestSetup{}) {}
     explicit Playtest(const PlaytestSetup& setup);
+    Playtest(std::initializer_list<const char*> rows) : Playtest(PlaytestSetup{.floor{rows.begin(), rows.end()}}) {}
+
+    /// The centre of a cell of the map, counted from 0 at its top left.
+    static Vec3 Cell(int column, int row);
+    /// Walks up to the nearest entity that holds this record until the player is that near to it, or up to 0.15 nearer,
+    /// or bumps into it. Throws when there is none, or no way to it.
+    void WalkToward(const std::string& recordName, float distance = 0.2f);
 
     /// Quits, which saves, and boots again on the same folder until the game is ready.
     void Restart();

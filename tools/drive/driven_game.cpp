@@ -4,7 +4,9 @@
 #include "app/game_main.h"
 #include "core/game_entry.h"
 #include "core/presenter_controller.h"
+#include "drive/walker.h"
 #include "engine/input/input.h"
+#include "model/components/player_input_component.h"
 #include "engine/input/screen.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/file_system.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int finger = 0;
 constexpr int framesPerSecond = 60;
 constexpr float loadingLimit = 60;
+constexpr float walkAim = 0.2f, walkTolerance = 0.5f;
 
 bool HasLabel(const VisibleButton& button, const std::string& label) {
     const auto matches = [&](std::string text) {
@@ -124,6 +127,11 @@ void DrivenGame::Press(const std::string& label) {
     Tap(Flip(best.tapPoint));
 }
 
+void DrivenGame::Walk(Vec3 goal) {
+    const float left = Walker(*this).WalkTo(goal, walkAim);
+    if (left > walkTolerance) throw DriveError(fmt::format("the player got no nearer than {:.1f}", left));
+}
+
 void DrivenGame::Type(const std::string& text) {
     InputFeed::Type(text);
     RunFrame();
@@ -184,6 +192,12 @@ GameMain& DrivenGame::Main() const {
 MasterSystem& DrivenGame::Systems() const { return *Main().GetMasterSystem(); }
 
 SaveData& DrivenGame::Store() const { return *Main().saveData; }
+
+Vec3 DrivenGame::PlayerPosition() const {
+    const Ref<Entity> player = Entities().GetFirst<PlayerGroup>();
+    if (!player) throw DriveError("the floor has no player");
+    return player->transform->Position();
+}
 
 std::vector<Ref<Entity>> DrivenGame::Find(const std::string& recordName) const {
     const RegisteredType* type = App().GetEngine().Types().Find(recordName);

@@ -72,6 +72,8 @@ public:
     void Tap(Vec2 point);
     /// Taps the visible button that has this text or object name: the topmost, then the leftmost.
     void Press(const std::string& label);
+    /// Steers the player to within 0.5 of a world point and lifts the finger. See `Walker` for finer control.
+    void Walk(Vec3 goal);
     void Type(const std::string& text);
     void Key(const std::string& name);
     void SetFocus(bool hasFocus);
@@ -89,6 +91,7 @@ public:
     EntityManager& Entities() const { return Systems().entityManager; }
     GameStat& Stat() const { return Systems().gameStat; }
     SaveData& Store() const;
+    Vec3 PlayerPosition() const;
     /// The entities in play that hold a record type, given by its name, in order of arrival.
     std::vector<Ref<Entity>> Find(const std::string& recordName) const;
 

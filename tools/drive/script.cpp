@@ -28,6 +28,11 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"cancel", [](Call& call) { call.game.Cancel(); }},
     {"tap", [](Call& call) { call.game.Tap(call.arguments.Point()); }},
     {"press", [](Call& call) { call.game.Press(call.arguments.Rest()); }},
+    {"walk",
+     [](Call& call) {
+         const Vec2 point = call.arguments.Point();
+         call.game.Walk({point.x, 0, point.y});
+     }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"key", [](Call& call) { call.game.Key(call.arguments.Rest()); }},
 

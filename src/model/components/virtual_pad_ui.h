@@ -12,7 +12,7 @@ struct VirtualPadUI : Behaviour {
     Ref<SceneObject> virtualPadRoot;
     Ref<SceneObject> backGroundObject;
     Ref<RectTransform> padObject;  ///< the stick
-    float radius = 0;              ///< the farthest the stick moves from the centre
+    float radius = 0;              ///< the farthest the stick moves from the centre, in canvas units
 
     void Describe(Fields& fields) override {
         fields("virtualPadRoot", virtualPadRoot)("backGroundObject", backGroundObject)("padObject", padObject);

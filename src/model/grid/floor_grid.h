@@ -10,7 +10,9 @@
 
 namespace Velmora {
 
+class CharacterMap;
 struct FloorGridSettings;
+struct MapLegend;
 
 struct FloorGrid : Asset {
     struct Cell {
@@ -18,6 +20,8 @@ struct FloorGrid : Asset {
         /// "template" in content.
         Ref<SceneObject> objectTemplate;
         Vec2Int pos{0};
+        /// The width that paths avoid until the object exists and blocks for itself.
+        float blocks = 0;
 
         void Describe(Fields& fields);
     };
@@ -29,8 +33,14 @@ struct FloorGrid : Asset {
     std::vector<Cell> surfaceGrid;
     /// The player and all that stands on the floor.
     std::vector<Cell> mainGrid;
+    /// Where characters may go, the cells under stones and bridges included. Colliders fence them in.
+    std::vector<Vec2Int> walkableCells;
+    /// When given, these two fill the lists above.
+    Ref<CharacterMap> map;
+    Ref<MapLegend> legend;
 
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 };
 
 }  // namespace Velmora

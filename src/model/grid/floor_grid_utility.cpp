@@ -31,6 +31,13 @@ FaceMode ToActionAreaFaceMode(Adjacent adjacent) {
     }
 }
 
+ProxyCells GetBrokenBridges(const ProxyCells& cells, const FloorGridSettings::BrokenBridgesSettings& settings) {
+    ProxyCells bridges;
+    for (const auto& cell : cells)
+        if (settings.IsBridge(cell->id)) bridges.push_back(cell);
+    return bridges;
+}
+
 std::vector<Ref<SceneObject>> ToSceneObjectList(const ProxyCells& cells) {
     std::vector<Ref<SceneObject>> objects;
     for (const auto& cell : cells) objects.push_back(cell->spawnedObject);

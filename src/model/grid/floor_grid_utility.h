@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/display/display_records.h"
+#include "model/grid/floor_grid_settings.h"
 #include "model/grid/proxy_cell.h"
 
 namespace Velmora {
@@ -21,6 +22,8 @@ Vec3 SnapToCellCenter(Vec3 position, Vec3 cellSize);
 Adjacent GetAdjacent(Vec2Int a, Vec2Int b);
 bool IsAdjacent(Vec2Int a, Vec2Int b);
 FaceMode ToActionAreaFaceMode(Adjacent adjacent);
+
+ProxyCells GetBrokenBridges(const ProxyCells& cells, const FloorGridSettings::BrokenBridgesSettings& settings);
 
 /// Null for a cell that has not been spawned.
 std::vector<Ref<SceneObject>> ToSceneObjectList(const ProxyCells& cells);

@@ -8,6 +8,7 @@
 #include "base/math.h"
 #include "base/object.h"
 #include "base/utility/value_types.h"
+#include "engine/navigation/navigation.h"
 #include "model/declarations.h"
 
 namespace Velmora {
@@ -22,6 +23,8 @@ struct ProxyCell {
     Ref<SceneObject> spawnedObject;
     /// Stays set when the object is gone, so that a cell is never made twice.
     bool isSpawned = false;
+    /// Keeps paths off the cell until its object exists.
+    NavBlocker blocker = NavBlocker::None;
 
     ProxyCell(std::string id, Ref<SceneObject> objectTemplate, Vec2Int gridPos, Vec3 worldPos, Ref<SceneObject> parent);
     /// Adopts an object that exists already.

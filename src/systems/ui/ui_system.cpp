@@ -1,11 +1,13 @@
 #include "systems/ui/ui_system.h"
 
+#include "systems/ui/virtual_pad_ui_manager.h"
 #include "views/all_canvases.h"
 
 namespace Velmora {
 
 UISystem::UISystem(Ref<AllCanvases> canvases) : canvases(canvases) {
     SubManagers managers;
+    managers.push_back(std::make_unique<VirtualPadUIManager>(canvases->virtualPadUI));
     SetupSubManagers(std::move(managers));
 }
 

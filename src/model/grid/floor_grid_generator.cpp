@@ -1,0 +1,135 @@
+#include "model/grid/floor_grid_generator.h"
+
+#include <set>
+
+#include "base/fields.h"
+#include "base/log.h"
+#include "engine/physics/collider.h"
+#include "model/game_constants.h"
+#include "model/grid/floor_grid_settings.h"
+#include "model/grid/floor_grid_utility.h"
+#include "model/utility/component_utility.h"
+
+namespace Velmora {
+namespace {
+
+constexpr float fenceHeight = 4;
+
+void EmptyAtOnce(Ref<Transform> parent) {
+    while (parent->ChildCount() > 0) DestroyImmediate(parent->Child(parent->ChildCount() - 1));
+}
+
+bool Spawn(ProxyCell& cell) {
+    if (cell.isSpawned) return false;
+    cell.isSpawned = true;
+    if (cell.objectTemplate)
+        cell.spawnedObject = Instantiate(cell.objectTemplate, cell.worldPos, noRotation, cell.parent);
+    else
+        Log::Error("The cell \"{}\" at ({}, {}) has no template.", cell.id, cell.gridPos.x, cell.gridPos.y);
+    Navigation::RemoveBlocker(std::exchange(cell.blocker, NavBlocker::None));
+    return static_cast<bool>(cell.spawnedObject);
+}
+
+void BlockUntilSpawned(const std::vector<FloorGrid::Cell>& cells, const ProxyCells& proxies) {
+    for (size_t index = 0; index < cells.size(); ++index)
+        if (cells[index].blocks > 0)
+            proxies[index]->blocker = Navigation::AddBlocker(proxies[index]->worldPos, Vec2{cells[index].blocks});
+}
+
+}  // namespace
+
+void FloorGridGenerator::GenerateProxyGrids(const FloorGrid& floorGrid) {
+    groundProxyGrid = GenerateProxyGrid(groundGridParent, floorGrid.groundGrid, cellSize);
+    surfaceProxyGrid = GenerateProxyGrid(surfaceGridParent, floorGrid.surfaceGrid, cellSize);
+    mainProxyGrid = GenerateProxyGrid(mainGridParent, floorGrid.mainGrid, cellSize);
+}
+
+ProxyCells FloorGridGenerator::GenerateProxyGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells,
+                                                 Vec3 cellSize) {
+    EmptyAtOnce(parent);
+    ProxyCells proxies;
+    proxies.reserve(cells.size());
+    for (const FloorGrid::Cell& cell : cells) {
+        const Vec3 position = FloorGridUtility::CellToWorld(cell.pos, cellSize);
+        proxies.push_back(std::make_shared<ProxyCell>(cell.id, cell.objectTemplate, cell.pos, position, parent));
+    }
+    return proxies;
+}
+
+void FloorGridGenerator::GenerateWalkableArea(const FloorGrid& floorGrid) {
+    std::vector<Vec3> centers;
+    for (Vec2Int cell : floorGrid.walkableCells) centers.push_back(FloorGridUtility::CellToWorld(cell, cellSize));
+    Navigation::Build(centers, cellSize.x);
+    BlockUntilSpawned(floorGrid.surfaceGrid, surfaceProxyGrid);
+    BlockUntilSpawned(floorGrid.mainGrid, mainProxyGrid);
+    GenerateFence(floorGrid.walkableCells);
+}
+
+void FloorGridGenerator::GenerateFence(const std::vector<Vec2Int>& walkableCells) {
+    // By row and then column, so that the cells of a run follow one another and can share a box.
+    std::set<std::pair<int, int>> closed;
+    for (Vec2Int cell : walkableCells)
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x) closed.emplace(cell.y + y, cell.x + x);
+    for (Vec2Int cell : walkableCells) closed.erase({cell.y, cell.x});
+
+    EmptyAtOnce(fenceParent);
+    while (!closed.empty()) {
+        const auto [row, column] = *closed.begin();
+        int length = 0;
+        while (closed.erase({row, column + length})) ++length;
+        const Ref<SceneObject> run = SceneObject::Create("Fence", fenceParent);
+        run->tag = Tags::wall;
+        const Vec3 first = FloorGridUtility::CellToWorld({column, row}, cellSize);
+        run->SetPosition(first + Axis::right * (cellSize.x * (length - 1) / 2));
+        run->Add<BoxCollider>()->SetSize({cellSize.x * length, fenceHeight * 2, cellSize.z});
+    }
+}
+
+ProxyCells FloorGridGenerator::GenerateUnspawnedProxyCells(const GetProxyCellsParameter& parameter) {
+    ProxyCells spawned;
+    for (const auto& cell : parameter.proxyGrid)
+        if (IsInsideRect(cell->worldPos, parameter.generateRangeX, parameter.generateRangeZ) && Spawn(*cell))
+            spawned.push_back(cell);
+    return spawned;
+}
+
+ProxyCells FloorGridGenerator::GenerateUnspawnedProxyCells(const ProxyCells& proxyCells) {
+    ProxyCells spawned;
+    for (const auto& cell : proxyCells)
+        if (Spawn(*cell)) spawned.push_back(cell);
+    return spawned;
+}
+
+bool FloorGridGenerator::TryGeneratePlayerInMainProxyGrid(const FloorGrid& floorGrid, Ref<SceneObject>& player) {
+    const auto cell = std::ranges::find(mainProxyGrid, floorGrid.settings->playerID.id, &ProxyCell::id);
+    player = cell != mainProxyGrid.end() && Spawn(**cell) ? (*cell)->spawnedObject : nullptr;
+    return static_cast<bool>(player);
+}
+
+void FloorGridGenerator::GenerateAllGrids(const FloorGrid& floorGrid) {
+    GenerateGrid(groundGridParent, floorGrid.groundGrid, cellSize);
+    GenerateGrid(surfaceGridParent, floorGrid.surfaceGrid, cellSize);
+    GenerateGrid(mainGridParent, floorGrid.mainGrid, cellSize);
+}
+
+void FloorGridGenerator::GenerateGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells, Vec3 cellSize) {
+    GenerateUnspawnedProxyCells(GenerateProxyGrid(parent, cells, cellSize));
+}
+
+void FloorGridGenerator::DestroyAllGrids() {
+    for (Ref<Transform> parent : {groundGridParent, surfaceGridParent, mainGridParent, minecartRootParent})
+        ComponentUtility::DestroyChildren(parent);
+}
+
+bool FloorGridGenerator::IsInsideRect(Vec3 position, MinMax rangeX, MinMax rangeZ) {
+    return rangeX.min < position.x && position.x < rangeX.max && rangeZ.min < position.z && position.z < rangeZ.max;
+}
+
+void FloorGridGenerator::Describe(Fields& fields) {
+    fields("groundGridParent", groundGridParent)("surfaceGridParent", surfaceGridParent);
+    fields("mainGridParent", mainGridParent)("minecartRootParent", minecartRootParent)("fenceParent", fenceParent);
+    fields("cellSize", cellSize);
+}
+
+}  // namespace Velmora

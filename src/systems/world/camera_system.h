@@ -1,0 +1,50 @@
+// Keeps the camera at a fixed offset from the player. For other systems it flies to an object and back, shakes, and
+// tells whether a point is on screen.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "systems/framework/game_system.h"
+
+namespace Velmora {
+
+class CameraSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    static constexpr float FOCUS_DURATION_MIN = 0.35f, FOCUS_DURATION_MAX = 0.85f;
+    static constexpr float FOCUS_DISTANCE_MIN = 10, FOCUS_DISTANCE_MAX = 35;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    static float GetFocusMoveDuration(Vec3 offset, Ref<SceneObject> target);
+    /// From -1 to 1.
+    static float GetPerlinNoiseValue(float offset, float speed, float time);
+    static bool IsAngleOfView(Vec3 position);
+
+private:
+    struct Focus {
+        Vec3 offset;
+        Ref<SceneObject> target;
+        Routine atTarget;
+        std::function<void()> onFinished;
+    };
+
+    void SetCamera(Ref<CameraFollowerComponent> follower, Ref<Camera> camera);
+    void CameraMoveFunc_FollowTarget(const CameraFollowerComponent& follower) const;
+    void FocusCamera(Ref<CameraFollowerComponent> follower, Ref<SceneObject> target, Routine atTarget,
+                     std::function<void()> onFinished);
+    Routine FocusCameraIE(Focus focus);
+    void StartNextFocus();
+    void StartCameraShake(float time);
+    Routine CameraShakeEffectIE(float time);
+
+    /// Either suspends the follow.
+    bool isEffect = false, isForce = false;
+    /// The player, or the target of the running focus. A shake is centred on it.
+    Ref<SceneObject> targetObject;
+    /// The running focus comes first. The others wait their turn, or they would fight over the camera.
+    std::deque<Focus> focuses;
+};
+
+}  // namespace Velmora

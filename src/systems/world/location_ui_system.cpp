@@ -1,0 +1,130 @@
+#include "systems/world/location_ui_system.h"
+
+#include "engine/animation/animator.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "model/components/location_component.h"
+#include "model/components/location_ui_component.h"
+#include "model/components/player_input_component.h"
+
+namespace Velmora {
+namespace {
+
+using Entry = LocationUIComponent::LocationIconProperties;
+
+constexpr float destroyDelay = 2;
+
+void Show(LocationIconComponent& icon, bool isShown) {
+    icon.animator->SetBool("boo_show", isShown && !icon.isForcedToHide);
+}
+
+void ForceShow(LocationIconComponent& icon, bool isShown) {
+    icon.isForcedToHide = !isShown;
+    Show(icon, isShown);
+}
+
+/// Eases the pointer round toward a screen point, or back to rest without one.
+void TurnPointer(LocationIconComponent& icon, std::optional<Vec3> toward, float deltaTime) {
+    SceneObject& pointer = icon.gpsIcon->Self();
+    float degrees = 0;
+    if (toward) {
+        const Vec3 way = *toward - pointer.Position();
+        degrees = (toward->z < 0 ? 180 : 0) + std::atan2(way.y, way.x) * radiansToDegrees +
+                  LocationUIComponent::ICON_ROTATE_OFFSET;
+    }
+    pointer.SetRotation(Slerp(pointer.Rotation(), Euler({0, 0, degrees}), deltaTime * LocationUIComponent::ICON_ROTATE_SPEED));
+    icon.icon->Self().SetRotation(noRotation);
+    icon.distanceText->Self().SetRotation(noRotation);
+}
+
+}  // namespace
+
+void LocationUISystem::SetupEvents() {
+    gameEvent->onSpawnedEntity.Add(this, [this](Ref<Entity> entity) {
+        if (!component) entity->TryGetComponent(component);
+    });
+    gameEvent->onMakeLocationIcon.Add(this, &LocationUISystem::MakeIcon);
+    gameEvent->onDestroyLocationIcon.Add(this, &LocationUISystem::DestroyIcon);
+    gameEvent->onShowLocationIcon.Add(this, [this](const LocationID& id) { ShowIconByID(id, true); });
+    gameEvent->onHideLocationIcon.Add(this, [this](const LocationID& id) { ShowIconByID(id, false); });
+    gameEvent->onForceShowAllLocationIcons.Add(this, [this] { ForceShowAllIcons(true); });
+    gameEvent->onForceHideAllLocationIcons.Add(this, [this] { ForceShowAllIcons(false); });
+}
+
+void LocationUISystem::SystemSetupBeforeStart() {
+    if (!component) return;
+    component->ResetRuntimeData();
+    component->player = entityManager->GetFirst<PlayerGroup>();
+    entityManager->Foreach<LocationComponentGroup>([this](LocationComponentGroup& group) {
+        if (group.data1->isInitialShow) MakeIcon(group.data1);
+    });
+}
+
+void LocationUISystem::MakeIcon(Ref<LocationComponent> location) {
+    const Ref<Entity> entity = TakeFromPool(component->locationIconTemplate);
+    gameEvent->onSpawnedEntity(entity);
+    const auto icon = entity->GetComponent<LocationIconComponent>();
+    icon->ResetRuntimeData();
+    entity->transform->SetParent(component->owner->transform, KeepPose::Local);
+    icon->icon->sprite = location->id.icon;
+    icon->iconBG->color = location->id.iconBGColor;
+    icon->gpsIcon->color = icon->dot->color = location->id.color;
+    component->locationProperties.push_back({location, icon});
+}
+
+void LocationUISystem::DestroyIcon(Ref<LocationComponent> location) {
+    const auto entry = std::ranges::find(component->locationProperties, location, &Entry::location);
+    if (entry == component->locationProperties.end()) return;
+    ForceShow(*entry->icon, false);
+    RunAfter(destroyDelay, [this, icon = entry->icon] {
+        if (!std::erase_if(component->locationProperties, [&](const Entry& other) { return other.icon == icon; })) return;
+        icon->owner->sceneObject->SetActive(false);
+        gameEvent->onRemovedEntity(icon->owner);
+    });
+}
+
+void LocationUISystem::ShowIconByID(const LocationID& id, bool isShown) {
+    for (const Entry& entry : component->locationProperties)
+        if (entry.location && &entry.location->id == &id) Show(*entry.icon, isShown);
+}
+
+void LocationUISystem::ForceShowAllIcons(bool isShown) {
+    for (const Entry& entry : component->locationProperties) ForceShow(*entry.icon, isShown);
+}
+
+void LocationUISystem::OnUpdate(float deltaTime) {
+    if (!component) return;
+    if (!component->player) component->player = entityManager->GetFirst<PlayerGroup>();
+    for (const Entry& entry : component->locationProperties) {
+        if (entry.location && component->player)
+            UpdateIcon(*entry.location, *entry.icon, deltaTime);
+        else
+            Show(*entry.icon, false);
+    }
+}
+
+void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIconComponent& icon, float deltaTime) const {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(location.Pos());
+    const Vec2 screen = Screen::Size(), size = icon.Size() * Canvas::ScaleFactor();
+    const bool isOutside =
+        point.x < size.x || point.x > screen.x - size.x || point.y < size.y || point.y > screen.y - size.y;
+
+    const int distance = TruncateToInt(Distance(component->player->transform->Position(), location.Pos()));
+    icon.distanceText->text = std::to_string(distance) + LocationUIComponent::DISTANCE_PREFIX;
+
+    const Vec2 low{size.x / 2, component->calibratedPaddingBottom};
+    const Vec2 high = screen - size / 2.0f - Vec2{0, component->calibratedPaddingTop};
+    const Vec2 place = point.z < 0 ? high - Vec2(point) : Vec2(point);
+    icon.rt->Self().SetPosition({Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y), 0});
+    TurnPointer(icon, isOutside ? std::optional(point) : std::nullopt, deltaTime);
+
+    icon.animator->SetBool("boo_minimized", isOutside);
+    const int ownDistance = location.overrideIconCloseDistance;
+    Show(icon, distance >= (ownDistance > 0 ? ownDistance : LocationUIComponent::ICON_CLOSE_DISTANCE));
+}
+
+}  // namespace Velmora

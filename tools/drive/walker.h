@@ -1,0 +1,43 @@
+// Steers the player as a finger would, along the navigation mesh. It answers no pop-up: while the player may not act, it
+// waits. Heights are ignored.
+#pragma once
+
+#include <optional>
+
+#include "engine/navigation/navigation.h"
+
+namespace Velmora {
+
+class DrivenGame;
+
+class Walker {
+public:
+    enum class Progress { Walking, Arrived, Blocked };
+
+    explicit Walker(DrivenGame& game) : game(game) {}
+
+    /// Runs one frame toward the goal, unless the player is within that distance of it or can get no nearer. The finger
+    /// stays down, and the goal may change from call to call.
+    Progress Step(Vec3 goal, float within);
+    /// Lifts the finger if it is down, which runs a frame.
+    void Release();
+    /// Steps until the player arrives, is blocked or the time is up, and lifts the finger. Gives the distance left.
+    float WalkTo(Vec3 goal, float within, float seconds = 60);
+
+private:
+    Vec3 NextCorner(Vec3 position, Vec3 goal);
+    void Steer(Vec3 direction);
+    Vec2 FreeSpot() const;
+
+    DrivenGame& game;
+    /// Where the finger landed, while it is down.
+    std::optional<Vec2> origin;
+    NavPath path;
+    Vec3 plannedGoal{0};
+    int framesSincePlan = 0;
+    /// The last place that counted as getting somewhere.
+    Vec3 mark{0};
+    int framesAtMark = 0;
+};
+
+}  // namespace Velmora
