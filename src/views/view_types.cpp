@@ -10,11 +10,12 @@
 #include "views/radial_shine_animator.h"
 #include "views/world/animation_event_listener.h"
 #include "views/world/drill_animator.h"
+#include "views/hud/swipe_to_move_canvas.h"
+#include "views/world/animation_event_listener.h"
+#include "views/world/next_floor_canvas.h"
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/tutorial_arrow.h"
 #include "views/world/upgrade_miner_tent_canvas.h"
-#include "views/hud/swipe_to_move_canvas.h"
-#include "views/world/next_floor_canvas.h"
 
 namespace Velmora {
 
@@ -26,7 +27,6 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<TutorialArrow>();
 
     types.Add<NextFloorCanvas, SwipeToMoveCanvas>();
-    types.Add<AnimationEventListener>();
 }
 
 }  // namespace Velmora
