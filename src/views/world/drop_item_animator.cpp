@@ -1,0 +1,55 @@
+#include "views/world/drop_item_animator.h"
+
+#include "engine/random.h"
+#include "engine/time.h"
+#include "model/utility/routine_utility.h"
+
+namespace Velmora {
+namespace {
+
+float RandomSign() { return Random::Range(0, 2) == 0 ? 1.0f : -1.0f; }
+
+}  // namespace
+
+void DropItemAnimator::Describe(Fields& fields) {
+    fields("useParentTransform", useParentTransform)("animatedTransform", animatedTransform);
+    fields("targetRotation", targetRotation)("rotateSpeed", rotateSpeed)("bounceDuration", bounceDuration);
+    fields("bounceXZCurve", bounceXZCurve)("bounceYMax", bounceYMax)("bounceYCurve", bounceYCurve);
+    fields("posRandomRange", posRandomRange)("scaleCurve", scaleCurve);
+}
+
+void DropItemAnimator::PlayAnimationBounce(Vec3 endPos) {
+    if (useParentTransform && Self().Parent()) animatedTransform = Self().Parent();
+    rotateSpeed = defaultRotateSpeed;
+    bounce = RoutineUtility::RestartRoutine(this, BounceIE(endPos), bounce);
+    spin = RoutineUtility::RestartRoutine(this, SpinIE(), spin);
+}
+
+void DropItemAnimator::StopAnimation() {
+    targetRotation->SetLocalRotation(noRotation);
+    rotateSpeed = 0;
+    spin.Stop();
+}
+
+Routine DropItemAnimator::BounceIE(Vec3 endPos) {
+    const Vec3 start = animatedTransform->Position();
+    const float initialLocalScale = animatedTransform->LocalScale().x;
+    const Vec3 reach = WithY(endPos - start, 0) + Vec3{RandomSign(), 0, RandomSign()} * posRandomRange;
+    for (float time = 0; time < bounceDuration; time += Time::DeltaTime()) {
+        const float progress = time / bounceDuration;
+        const Vec3 lift = Axis::up * (bounceYCurve.Evaluate(progress) * bounceYMax);
+        animatedTransform->SetPosition(start + reach * bounceXZCurve.Evaluate(progress) + lift);
+        animatedTransform->SetLocalScale(Vec3{scaleCurve.Evaluate(progress) * initialLocalScale});
+        co_await NextFrame();
+    }
+}
+
+Routine DropItemAnimator::SpinIE() {
+    while (true) {
+        const Quat turn = AngleAxis(static_cast<float>(rotateSpeed) * Time::DeltaTime(), Axis::up);
+        targetRotation->SetLocalRotation(glm::normalize(targetRotation->LocalRotation() * turn));
+        co_await NextFrame();
+    }
+}
+
+}  // namespace Velmora
