@@ -14,6 +14,7 @@
 #include "services/service_types.h"
 #include "systems/luggage/luggage_types.h"
 #include "systems/presets/preset_types.h"
+#include "views/mining_view_types.h"
 #include "views/view_types.h"
 #include "systems/missions/mission_types.h"
 
@@ -38,6 +39,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // Views.
     RegisterViewTypes(types);
+    RegisterMiningViewTypes(types);
 
     // Systems.
     RegisterMissionTypes(types);

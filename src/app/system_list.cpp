@@ -38,6 +38,12 @@
 #include "systems/missions/tutorial_quest_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
+#include "systems/mining/assign_arrow_system.h"
+#include "systems/mining/collector_collider_system.h"
+#include "systems/mining/drop_item_system.h"
+#include "systems/mining/natural_resource_collector_system.h"
+#include "systems/mining/natural_resource_system.h"
+#include "systems/ui/stone_list_ui_system.h"
 #include "systems/ui/ui_system.h"
 #include "systems/world/top_down_player_input_system.h"
 #include "systems/economy/game_rule_system.h"
@@ -103,13 +109,13 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<MinionSpawnerSystem>();
 
-    // pending: 17 NaturalResourceSystem(floor)
+    systems.Add<NaturalResourceSystem>(floor);
 
-    // pending: 18 NaturalResourceCollectorSystem(inGame->stoneList, inGame->purchaseItems, inGame->fieldItems)
+    systems.Add<NaturalResourceCollectorSystem>(inGame->stoneList, inGame->purchaseItems, inGame->fieldItems);
 
-    // pending: 19 CollectorColliderSystem
+    systems.Add<CollectorColliderSystem>();
 
-    // pending: 20 DropItemSystem(floor)
+    systems.Add<DropItemSystem>(floor);
 
     systems.Add<ResourceStorageSpaceSystem>();
 
@@ -153,7 +159,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<TutorialArrowSystem>();
 
-    // pending: 42 AssignArrowSystem
+    systems.Add<AssignArrowSystem>();
 
     systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
 
@@ -177,7 +183,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 53 DrillBarUIManager
 
-    // pending: 54 StoneListUISystem(advertizementUtility)
+    systems.Add<StoneListUISystem>(advertizementUtility);
 
     // pending: 55 CollectionUISystem(inGame->collection, advertizementUtility)
 

@@ -17,6 +17,8 @@ struct DropItemComponent;
 struct NaturalResourceComponent;
 
 struct NaturalResourceCollectorComponent : IComponent {
+    static constexpr int startingCapacity = 10;
+
     Ref<SceneObject> stockingPoint;
     Ref<BenderAB> bender;
     Ref<ColliderTriggerListener> listener;
@@ -43,7 +45,7 @@ struct NaturalResourceCollectorComponent : IComponent {
     bool isRelease = false;
     bool isInfinity = false;
     bool isInRangeResourceCollider = false;
-    int currentItemCapacity = 10;
+    int currentItemCapacity = startingCapacity;
     int upgradeItemCapacity = 0;
     float currentCollectSpeed = 1;
     float upgradeCollectSpeed = 0;

@@ -17,6 +17,7 @@ struct NaturalResourceData : Asset {
 
     /// The durability that one drop stands for.
     int DropThreshold() const { return resourceDropCount == 0 ? 0 : durability / resourceDropCount; }
+    float HealthRatio(int left) const { return static_cast<float>(left) / static_cast<float>(durability); }
     void Validate(std::vector<std::string>& problems) override;
     void Describe(Fields& fields) override {
         fields("durability", durability)("resourceDropCount", resourceDropCount);
