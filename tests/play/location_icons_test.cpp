@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "model/components/location_component.h"
+#include "model/components/location_ui_component.h"
+#include "support/playtest.h"
+
+namespace Velmora {
+namespace {
+
+struct LocationIcons : testing::Test {
+    Playtest game{{.floor = {"P f"}, .content = R"({
+      "Flag": {"EntityComponent": {"components": {"LocationComponent": {"id": {"icon": "flag"}}}}},
+      "QuarryLegend": {"cells": {"f": {"template": "@Flag"}}}})"}};
+    LocationComponent& flag = game.First<LocationComponent>();
+    LocationIconComponent& icon = game.First<LocationIconComponent>();
+
+    void PutFlag(Vec3 fromPlayer) {
+        flag.owner->transform->SetPosition(game.PlayerPosition() + fromPlayer);
+        game.Wait(2);
+    }
+};
+
+TEST_F(LocationIcons, HideNearbyAndOtherwisePointFromInsideTheScreen) {
+    PutFlag({0, 0, 9.9f});
+    EXPECT_FALSE(game.Shows("9m"));
+    PutFlag({0, 0, 10.5f});
+    EXPECT_TRUE(game.Shows("10m"));
+    EXPECT_FALSE(icon.animator->GetBool("boo_minimized"));
+
+    // The last lies behind the camera.
+    for (Vec3 way : {Vec3{30, 0, 0}, {-30, 0, 0}, {0, 0, 60}, {0, 0, -30}, {0, 0, -200}}) {
+        PutFlag(way);
+        const Vec2 onScreen = Normalized(Vec2{way.x, way.z});
+        const Vec2 place = icon.rt->Self().Position();
+        EXPECT_TRUE((Rect{{0, 0}, {540, 960}}.Contains(place)));
+        EXPECT_GT(glm::dot(place - Vec2{270, 480}, onScreen), 150) << way.x << ", " << way.z;
+        EXPECT_GT(glm::dot(Vec2(-icon.gpsIcon->Self().Up()), onScreen), 0.9f) << way.x << ", " << way.z;
+        EXPECT_TRUE(icon.animator->GetBool("boo_minimized"));
+    }
+}
+
+TEST_F(LocationIcons, CanBeHiddenDestroyedAndMadeAgain) {
+    PutFlag({20.5f, 0, 0});
+    const auto isShownLater = [&] {
+        game.Wait(2.5f);
+        return game.Shows("20m");
+    };
+    EXPECT_EQ(game.Hub().GetLocationByID(flag.id), &flag);
+    EXPECT_FALSE(game.Hub().GetLocationByID(LocationID(flag.id)));
+
+    game.Hub().onForceHideAllLocationIcons();
+    EXPECT_FALSE(isShownLater());
+    game.Hub().onForceShowAllLocationIcons();
+    EXPECT_TRUE(isShownLater());
+    game.Hub().onDestroyLocationIcon(&flag);
+    EXPECT_FALSE(isShownLater());
+    EXPECT_THAT(game.All<LocationIconComponent>(), testing::IsEmpty());
+    game.Hub().onMakeLocationIcon(&flag);
+    EXPECT_TRUE(isShownLater());
+}
+
+}  // namespace
+}  // namespace Velmora

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/widgets/rect_transform.h"
+#include "model/components/hud_components.h"
+#include "model/components/player_input_component.h"
+#include "model/components/virtual_pad_ui.h"
+#include "support/playtest.h"
+#include "systems/framework/tween_system.h"
+#include "systems/world/camera_system.h"
+
+namespace Velmora {
+namespace {
+
+const PlaytestSetup field{
+    .floor = {". . . . . . . . .", ". . . . . . . . .", ". . . . P . . . .", ". . . . . . . . ."}};
+const Vec2 thumb{270, 700};
+
+void Drag(Playtest& game, Vec2 by) {
+    game.Down(thumb);
+    game.Move(thumb + by);
+}
+
+Vec3 CameraOffset(const Playtest& game) { return Camera::Main()->Self().Position() - game.PlayerPosition(); }
+
+TEST(Steering, OnlyTheDirectionOfADragCountsAndTheCameraKeepsPace) {
+    Playtest game{field};
+    const MoveComponent& mover = *game.First<PlayerInputCompoennt>().owner->GetComponent<MoveComponent>();
+    const Vec3 offset = game.First<CameraFollowerComponent>().offset;
+    for (auto [drag, way] :
+         {std::pair{Vec2{200, 0}, Axis::right}, {{0, -3}, Axis::forward}, {{-30, 40}, {-0.6f, 0, -0.8f}}}) {
+        Drag(game, drag);
+        game.Wait(0.25f);
+        // Physics steps at another rate than the picture, which must not show as a stutter.
+        for (int frame = 0; frame < 12; ++frame) {
+            const Vec3 before = game.PlayerPosition();
+            game.RunFrames();
+            EXPECT_LT(Distance(game.PlayerPosition() - before, way * mover.initialMoveSpeed / 60.0f), 0.002f);
+            EXPECT_LT(Distance(CameraOffset(game), offset), 0.001f);
+        }
+        EXPECT_LT(Angle(mover.owner->transform->Forward(), way), 0.1f);
+        game.Up();
+        EXPECT_EQ(mover.currentMoveSpeed, 0);
+    }
+}
+
+TEST(Steering, TheJoystickStaysInReachAndACancelledTouchStopsThePlayer) {
+    Playtest game{field};
+    const auto pad = game.First<SwipeToMoveUIComponent>().owner->transform->Parent()->GetInChildren<VirtualPadUI>();
+    Drag(game, {200, 0});
+    ASSERT_TRUE(pad->virtualPadRoot->IsActiveSelf());
+    EXPECT_LT(Distance(Vec2(pad->padObject->Self().Position()), Vec2{270 + pad->radius / 2, 260}), 0.1f);
+
+    game.Wait(0.3f);
+    game.Cancel();
+    game.RunFrames(3);
+    const Vec3 stopped = game.PlayerPosition();
+    game.Wait(0.5f);
+    EXPECT_EQ(game.PlayerPosition(), stopped);
+    EXPECT_FALSE(pad->virtualPadRoot->IsActiveSelf());
+}
+
+TEST(Steering, TheHintLeavesForGoodAtTheFirstDrag) {
+    Playtest game{field};
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Drag to move"));
+    game.Walk(Playtest::Cell(5, 2));
+    game.Wait(2.1f);
+    EXPECT_FALSE(game.First<SwipeToMoveUIComponent>().canvas);
+    game.Restart();
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.Shows("Drag to move"));
+}
+
+TEST(CameraFocus, TakesLongerForFartherTargets) {
+    Playtest game{"P"};
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    for (auto [distance, seconds] : {std::pair{5.0f, 0.35f}, {22.5f, 0.6f}, {100.0f, 0.85f}}) {
+        target->SetPosition(game.PlayerPosition() + Axis::right * distance);
+        EXPECT_NEAR(CameraSystem::GetFocusMoveDuration(CameraOffset(game), target), seconds, 1e-4f);
+    }
+}
+
+TEST(CameraFocus, VisitsEachTargetInTurnWhileThePlayerWaitsAndSurvivesALostOne) {
+    Playtest game{field};
+    const Ref<CameraFollowerComponent> follower = &game.First<CameraFollowerComponent>();
+    std::vector<int> finished;
+    std::vector<Ref<SceneObject>> targets;
+    for (int index : {0, 1, 2}) {
+        targets.push_back(SceneObject::Create("Target"));
+        targets.back()->SetPosition(Playtest::Cell(20 - 30 * index, 0));
+        game.Hub().onFocusCamera(follower, targets.back(), TweenSystem::WaitTime(0.5f),
+                                 [&, index] { finished.push_back(index); });
+    }
+    DestroyImmediate(targets[2]);
+    const Vec3 start = game.PlayerPosition();
+    Drag(game, {60, 0});
+    for (int index : {0, 1}) {
+        const Vec3 lookout = targets[index]->Position() + follower->offset;
+        ASSERT_TRUE(game.RunUntil([&] { return Camera::Main()->Self().Position() == lookout; }));
+        EXPECT_TRUE(game.Hub().onIsAngleOfView(targets[index]->Position()));
+        EXPECT_FALSE(game.Hub().onIsAngleOfView(start));
+        EXPECT_LT(Distance(game.PlayerPosition(), start), 0.1f);
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return finished.size() == 3; }));
+    EXPECT_EQ(finished, (std::vector{0, 1, 2}));
+    game.Wait(0.5f);
+    EXPECT_GT(game.PlayerPosition().x, start.x + 1);
+    EXPECT_LT(Distance(CameraOffset(game), follower->offset), 0.001f);
+}
+
+TEST(CameraShake, MovesThePictureAndHandsItBack) {
+    Playtest game{"P"};
+    const Vec3 rest = CameraOffset(game);
+    game.Hub().onStartShakeCamera(1);
+    game.Wait(0.3f);
+    EXPECT_GT(Distance(CameraOffset(game), rest), 1);
+    game.Wait(0.8f);
+    EXPECT_EQ(CameraOffset(game), rest);
+}
+
+}  // namespace
+}  // namespace Velmora
