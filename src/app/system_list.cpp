@@ -6,9 +6,13 @@
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
 #include "save/save_data_utility.h"
+#include "systems/economy/change_day_system.h"
 #include "systems/economy/coin_system.h"
 #include "systems/economy/collection_holder_system.h"
 #include "systems/economy/currency_system.h"
+#include "systems/economy/floor_system.h"
+#include "systems/economy/game_rule_system.h"
+#include "systems/economy/gift_threshold_system.h"
 #include "systems/economy/money_exchanger_system.h"
 #include "systems/economy/upgrade_system.h"
 #include "systems/framework/life_time_system.h"
@@ -29,8 +33,13 @@
 #include "systems/miners/pic_man_system.h"
 #include "systems/miners/porter_system.h"
 #include "systems/miners/reward_miner_system.h"
+#include "systems/mining/assign_arrow_system.h"
 #include "systems/mining/coal_release_point_system.h"
+#include "systems/mining/collector_collider_system.h"
+#include "systems/mining/drop_item_system.h"
 #include "systems/mining/fuel_tank_system.h"
+#include "systems/mining/natural_resource_collector_system.h"
+#include "systems/mining/natural_resource_system.h"
 #include "systems/mining/resource_storage_space_system.h"
 #include "systems/missions/mission_count_system.h"
 #include "systems/missions/mission_system.h"
@@ -38,25 +47,18 @@
 #include "systems/missions/tutorial_quest_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
-#include "systems/mining/assign_arrow_system.h"
-#include "systems/mining/collector_collider_system.h"
-#include "systems/mining/drop_item_system.h"
-#include "systems/mining/natural_resource_collector_system.h"
-#include "systems/mining/natural_resource_system.h"
+#include "systems/ui/drill_bar_ui_manager.h"
 #include "systems/ui/stone_list_ui_system.h"
-#include "systems/ui/ui_system.h"
-#include "systems/world/top_down_player_input_system.h"
-#include "systems/economy/game_rule_system.h"
-#include "systems/world/move_system.h"
-#include "systems/world/next_floor_canvas_system.h"
-#include "systems/economy/gift_threshold_system.h"
-#include "systems/economy/floor_system.h"
-#include "systems/world/camera_system.h"
-#include "systems/economy/change_day_system.h"
 #include "systems/ui/swipe_to_move_ui_system.h"
+#include "systems/ui/ui_system.h"
+#include "systems/ui/upgrade_ui_manager.h"
+#include "systems/world/camera_system.h"
+#include "systems/world/floor_grid_generator_system.h"
 #include "systems/world/location_system.h"
 #include "systems/world/location_ui_system.h"
-#include "systems/world/floor_grid_generator_system.h"
+#include "systems/world/move_system.h"
+#include "systems/world/next_floor_canvas_system.h"
+#include "systems/world/top_down_player_input_system.h"
 
 namespace Velmora {
 
@@ -181,7 +183,7 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 52 CoinUISystem
 
-    // pending: 53 DrillBarUIManager
+    systems.Add<DrillBarUIManager>();
 
     systems.Add<StoneListUISystem>(advertizementUtility);
 
@@ -189,7 +191,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<SwipeToMoveUISystem>(tutorial);
 
-    // pending: 57 UpgradeUIManager(advertizementUtility)
+    systems.Add<UpgradeUIManager>(advertizementUtility);
 
     // pending: 58 QuestUISystem
 
