@@ -17,6 +17,7 @@
 #include "views/mining_view_types.h"
 #include "views/view_types.h"
 #include "systems/missions/mission_types.h"
+#include "views/world/transport_view_types.h"
 
 namespace Velmora {
 
@@ -40,6 +41,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // Views.
     RegisterViewTypes(types);
     RegisterMiningViewTypes(types);
+    RegisterTransportViewTypes(types);
 
     // Systems.
     RegisterMissionTypes(types);

@@ -26,6 +26,8 @@ struct MinecartComponent : ARepairable {
     // Run-time state.
     float moveTimer = 0;
     bool isMove = false;
+    bool isInverse = false;  ///< this run goes from the goal to the start
+    bool isLoading = false;
     bool isLiberation = false;  ///< freed for use
     std::vector<Ref<DropItemComponent>> coalDropItemList;
     std::vector<Ref<DropItemComponent>> oreDropItems;
@@ -33,6 +35,8 @@ struct MinecartComponent : ARepairable {
     Ref<SceneObject> enterPlayerObject;
     Ref<SceneObject> currentPlayerPoint;
     bool isRepairStart = false;
+
+    bool HasLoad() const { return !coalDropItemList.empty() || !oreDropItems.empty(); }
 
     void Describe(Fields& fields) override {
         ARepairable::Describe(fields);
