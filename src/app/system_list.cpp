@@ -49,6 +49,19 @@
 #include "systems/reporting/haptics_system.h"
 #include "systems/ui/drill_bar_ui_manager.h"
 #include "systems/ui/stone_list_ui_system.h"
+#include "systems/economy/change_day_system.h"
+#include "systems/economy/floor_system.h"
+#include "systems/economy/game_rule_system.h"
+#include "systems/economy/gift_threshold_system.h"
+#include "systems/transport/bridge_system.h"
+#include "systems/transport/minecart_action_area_system.h"
+#include "systems/transport/minecart_system.h"
+#include "systems/transport/railway_system.h"
+#include "systems/ui/ui_system.h"
+#include "systems/world/camera_system.h"
+#include "systems/world/move_system.h"
+#include "systems/world/next_floor_canvas_system.h"
+#include "systems/world/top_down_player_input_system.h"
 #include "systems/ui/swipe_to_move_ui_system.h"
 #include "systems/ui/ui_system.h"
 #include "systems/ui/upgrade_ui_manager.h"
@@ -143,17 +156,17 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<CoinSystem>();
 
-    // pending: 33 RailwaySystem
+    systems.Add<RailwaySystem>();
 
-    // pending: 34 MinecartSystem(floor, inGame->repair, advertizementUtility, localNotificationUtility)
+    systems.Add<MinecartSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
 
-    // pending: 35 MinecartActionAreaSystem
+    systems.Add<MinecartActionAreaSystem>();
 
     // pending: 36 ExplosiveItemSystem
 
     // pending: 37 ExplosiveItemCollectorSystem(inGame->explosives, tutorial)
 
-    // pending: 38 BridgeSystem(floor, inGame->repair, advertizementUtility, localNotificationUtility)
+    systems.Add<BridgeSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
 
     systems.Add<MissionCountSystem>(saveData, floor->quest);
 

@@ -12,9 +12,6 @@ struct MinecartActionAreaComponent;
 
 class MinecartActionAreaSystem final : public AGameSystem, public IUpdateSystem {
 public:
-    /// Where piece number `index` of a load lies, from the middle of the cart's floor.
-    static Vec3 LoadOffset(int index, Vec3 pieceSize, int countX, int countZ);
-
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
 

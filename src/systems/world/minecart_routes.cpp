@@ -1,6 +1,7 @@
 #include "systems/world/minecart_routes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/log.h"
 #include "ecs/entity_component.h"
@@ -144,13 +145,6 @@ ProxyCells GetProxyCellsWithSameGridPos(const ProxyCells& a, const ProxyCells& b
         if (match != b.end()) found.push_back(*match);
     }
     return found;
-}
-
-ProxyCells GetBrokenBridges(const ProxyCells& proxyCells, const FloorGridSettings::BrokenBridgesSettings& settings) {
-    ProxyCells bridges;
-    for (const auto& cell : proxyCells)
-        if (settings.IsBridge(cell->id)) bridges.push_back(cell);
-    return bridges;
 }
 
 }  // namespace Velmora::FloorGridUtility

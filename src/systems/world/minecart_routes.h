@@ -3,7 +3,6 @@
 // the caller makes and announces the entities.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "model/grid/floor_grid_settings.h"
@@ -34,6 +33,5 @@ std::vector<MinecartRootComponents> CreateMinecartRoots(const MinecartRootCells&
 
 /// For each cell of `a`, the first of `b` that lies in the same place.
 ProxyCells GetProxyCellsWithSameGridPos(const ProxyCells& a, const ProxyCells& b);
-ProxyCells GetBrokenBridges(const ProxyCells& proxyCells, const FloorGridSettings::BrokenBridgesSettings& settings);
 
 }  // namespace Velmora::FloorGridUtility
