@@ -12,6 +12,7 @@
 #include "model/grid/floor_grid_generator_component.h"
 #include "model/grid/floor_grid_settings.h"
 #include "model/grid/floor_grid_utility.h"
+#include "systems/world/minecart_routes.h"
 
 namespace Velmora {
 namespace {
@@ -45,11 +46,29 @@ void FloorGridGeneratorSystem::Setup() {
     component->cameraPos = Camera::Main()->GetSceneObject();
     component->floorGridGenerator->GenerateProxyGrids(*component->floorGrid);
     component->floorGridGenerator->GenerateWalkableArea(*component->floorGrid);
-
-    // pending: minecart routes
-
+    SetupMinecartRoutes();
     SetupBridges();
     SetupPlayer();
+}
+
+void FloorGridGeneratorSystem::SetupMinecartRoutes() {
+    const FloorGridGenerator& generator = *component->floorGridGenerator;
+    const auto& settings = component->floorGrid->settings->minecartSettings;
+    const auto cells = FloorGridUtility::GetMinecartRootCells(generator.surfaceProxyGrid, settings);
+    for (const ProxyCells* kind : {&cells.starts, &cells.rails, &cells.goals})
+        FloorGridGenerator::GenerateUnspawnedProxyCells(*kind);
+    // A railway can only find the stones on its rails if they exist, however far away they lie.
+    const ProxyCells onRails = FloorGridUtility::GetProxyCellsWithSameGridPos(cells.rails, generator.mainProxyGrid);
+    ConvertToEntity(FloorGridGenerator::GenerateUnspawnedProxyCells(onRails));
+
+    for (const auto& route : FloorGridUtility::CreateMinecartRoots(cells, settings)) {
+        for (const Ref<EntityComponent>& station : {route.actionAreaStart, route.actionAreaGoal})
+            if (station) gameEvent->onSpawnedEntity(station->ToEntity());
+        for (const Ref<EntityComponent>& part : {route.railway, route.minecart}) {
+            gameEvent->onSpawnedEntity(part->ToEntity());
+            part->Self().SetParent(generator.minecartRootParent);
+        }
+    }
 }
 
 void FloorGridGeneratorSystem::SetupBridges() {
@@ -101,7 +120,8 @@ void FloorGridGeneratorSystem::ConvertToEntity(const ProxyCells& proxyCells) {
         const Ref<EntityComponent> carrier = cell->spawnedObject->Get<EntityComponent>();
         if (!carrier) continue;
         const Ref<Entity> entity = carrier->ToEntity();
-        GiveId<NaturalResourceComponent, TreasureChestComponent, BridgeComponent, RewardMinerComponent>(*entity, cell->gridPos);
+        GiveId<NaturalResourceComponent, TreasureChestComponent, BridgeComponent, RewardMinerComponent>(*entity,
+                                                                                                        cell->gridPos);
         gameEvent->onSpawnedEntity(entity);
     }
 }

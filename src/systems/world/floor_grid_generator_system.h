@@ -17,6 +17,7 @@ public:
 private:
     void OnSpawnedEntity(Ref<Entity> entity);
     void Setup();
+    void SetupMinecartRoutes();
     void SetupBridges();
     void SetupPlayer();
     /// The ground point that the camera looks at.
