@@ -4,6 +4,8 @@
 
 #include "engine/navigation/navigation.h"
 #include "model/definitions/floor_definition.h"
+#include "model/grid/floor_grid_generator.h"
+#include "model/grid/floor_grid_generator_component.h"
 #include "model/grid/floor_grid_utility.h"
 #include "model/grid/proxy_cell.h"
 #include "support/playtest.h"
@@ -55,7 +57,7 @@ TEST(FloorMap, MistakesNameTheirPlace) {
         EXPECT_THAT([&] { Playtest game{map}; }, testing::ThrowsMessage<std::exception>(HasSubstr(mistake)));
 }
 
-TEST(FloorMap, EveryFloorHasOnePlayerAndHangsTogether) {
+TEST(FloorMap, EveryFloorHangsTogetherAndStartsWithinSpawningRangeOfItsCamp) {
     Playtest game;
     for (const Ref<FloorDefinition>& floor : Assets::AllOf<FloorDefinition>()) {
         const FloorGrid& grid = *floor->floorGrid;
@@ -68,7 +70,19 @@ TEST(FloorMap, EveryFloorHasOnePlayerAndHangsTogether) {
                 return true;
             });
         EXPECT_EQ(left.size(), 0u) << floor->id << " falls apart";
-        EXPECT_EQ(std::ranges::count(grid.mainGrid, "player", &FloorGrid::Cell::id), 1) << floor->id;
+        const auto count = [&](const char* id) { return std::ranges::count(grid.mainGrid, id, &FloorGrid::Cell::id); };
+        EXPECT_GT(count("rockA"), 0) << floor->id;
+        ASSERT_EQ(count("player"), 1) << floor->id;
+
+        const Vec2Int start = std::ranges::find(grid.mainGrid, "player", &FloorGrid::Cell::id)->pos;
+        const auto& ranges = game.First<FloorGridGeneratorComponent>();
+        for (const char* id : {"drill", "lift", "upgradePad", "tent"}) {
+            ASSERT_EQ(count(id), 1) << floor->id << ": " << id;
+            const Vec2Int cell = std::ranges::find(grid.mainGrid, id, &FloorGrid::Cell::id)->pos;
+            const Vec3 way = Playtest::Cell(cell.x, cell.y) - Playtest::Cell(start.x, start.y);
+            EXPECT_TRUE(FloorGridGenerator::IsInsideRect(way, ranges.generateRangeX, ranges.generateRangeZ))
+                << floor->id << ": " << id;
+        }
     }
 }
 

@@ -6,11 +6,11 @@
 #include "core/presenter_controller.h"
 #include "drive/walker.h"
 #include "engine/input/input.h"
-#include "model/components/player_input_component.h"
 #include "engine/input/screen.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/surface.h"
+#include "model/components/player_input_component.h"
 
 namespace Velmora {
 namespace {
@@ -41,7 +41,8 @@ void DrivenGame::Boot() {
     Quit();
     FileSystem& files = options.files ? *options.files : NativeFileSystem();
     files.CreateFolder(options.dataFolder);
-    const std::string folder = options.contentFolder.empty() ? Application::DefaultContentFolder() : options.contentFolder;
+    const std::string folder =
+        options.contentFolder.empty() ? Application::DefaultContentFolder() : options.contentFolder;
     application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder},
                                                 ReadContentFolder(folder), options.overrides);
     Screen::SetSize(options.size);
@@ -86,7 +87,8 @@ bool DrivenGame::IsReady() const {
 }
 
 void DrivenGame::WaitUntilReady() {
-    if (!RunUntil([this] { return IsReady(); }, loadingLimit)) throw DriveError("the game scene did not finish loading");
+    if (!RunUntil([this] { return IsReady(); }, loadingLimit))
+        throw DriveError("the game scene did not finish loading");
 }
 
 void DrivenGame::MoveClock(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
@@ -129,7 +131,9 @@ void DrivenGame::Press(const std::string& label) {
 
 void DrivenGame::Walk(Vec3 goal) {
     const float left = Walker(*this).WalkTo(goal, walkAim);
-    if (left > walkTolerance) throw DriveError(fmt::format("the player got no nearer than {:.1f}", left));
+    if (left <= walkTolerance) return;
+    const char* cause = Stat().playable ? "the way is blocked" : "a pop-up or menu holds the player";
+    throw DriveError(fmt::format("{}, {:.1f} from the goal", cause, left));
 }
 
 void DrivenGame::Type(const std::string& text) {
