@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "model/components/collector_collider_component.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/natural_resource_component.h"
@@ -23,7 +24,7 @@ constexpr const char* numbers = R"({
     "QuarryCoalData": {"durability": 400, "resourceDropCount": 4},
     "QuarryOre1Data": {"durability": 600, "resourceDropCount": 3},
     "QuarryTokenData": {"durability": 100, "resourceDropCount": 1},
-    "Token": {"price": 1}
+    "Token": {"type": "DropItemAttribute", "price": 1}
 })";
 
 class Mine : public Playtest {
@@ -200,7 +201,7 @@ TEST(Mining, ARockThatIsReusedStartsAfresh) {
     game.Break(2);
 
     // A coal stone that comes into view only now takes the broken rock from the pool.
-    const Ref<Entity> coal = EntityOf(Instantiate(Content::Current().Find<SceneObject>("QuarryCoal")));
+    const Ref<Entity> coal = EntityOf(Instantiate(Engine::Current().GetContent().FindTemplate("QuarryCoal")));
     coal->transform->SetPosition(Playtest::Cell(6, 0));
     coal->GetComponent<NaturalResourceComponent>()->id = {6, 0};
     game.Hub().onSpawnedEntity(coal);
