@@ -6,6 +6,7 @@
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
 #include "save/save_data_utility.h"
+#include "services/ads/advertizement_utility.h"
 #include "systems/economy/change_day_system.h"
 #include "systems/economy/coin_system.h"
 #include "systems/economy/collection_holder_system.h"
@@ -21,6 +22,15 @@
 #include "systems/framework/sound_system.h"
 #include "systems/framework/touch_system.h"
 #include "systems/framework/tween_system.h"
+#include "systems/items/explosive_item_system.h"
+#include "systems/items/explosive_item_collector_system.h"
+#include "systems/items/field_item_spawner_system.h"
+#include "systems/items/field_item_system.h"
+#include "systems/items/riding_system.h"
+#include "systems/items/tnt_box_system.h"
+#include "systems/ui/field_item_ui_system.h"
+#include "systems/ui/timer_ui_system.h"
+#include "systems/ui/explosive_ui_system.h"
 #include "systems/luggage/buggage_holder_system.h"
 #include "systems/luggage/craft_area_system.h"
 #include "systems/luggage/player_storage_system.h"
@@ -162,9 +172,9 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<MinecartActionAreaSystem>();
 
-    // pending: 36 ExplosiveItemSystem
+    systems.Add<ExplosiveItemSystem>();
 
-    // pending: 37 ExplosiveItemCollectorSystem(inGame->explosives, tutorial)
+    systems.Add<ExplosiveItemCollectorSystem>(inGame->explosives, tutorial);
 
     systems.Add<BridgeSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
 
@@ -178,11 +188,11 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
 
-    // pending: 44 FieldItemSpawnerSystem(inGame->purchaseItems)
+    systems.Add<FieldItemSpawnerSystem>(inGame->purchaseItems);
 
-    // pending: 45 FieldItemSystem(inGame->fieldItems)
+    systems.Add<FieldItemSystem>(inGame->fieldItems);
 
-    // pending: 46 RidingSystem(inGame->purchaseItems, inGame->fieldItems)
+    systems.Add<RidingSystem>(inGame->purchaseItems, inGame->fieldItems);
 
     // pending: 47 PurchaseItemSystem(inGame->purchaseItems, purchasing, ads, advertizementUtility, analyticsUtility)
 
@@ -216,11 +226,11 @@ SystemList GameMain::CreateSystems() const {
 
     // pending: 62 SettingUISystem
 
-    // pending: 63 FieldItemUISystem(advertizementUtility)
+    systems.Add<FieldItemUISystem>(advertizementUtility);
 
-    // pending: 64 TimerUISystem
+    systems.Add<TimerUISystem>();
 
-    // pending: 65 ExplosiveUISystem(advertizementUtility)
+    systems.Add<ExplosiveUISystem>(advertizementUtility);
 
     // pending: 66 TokenUISystem
 
@@ -233,7 +243,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<RewardMinerSystem>(floor, advertizementUtility);
 
-    // pending: 71 TNTBoxSystem(tutorial)
+    systems.Add<TNTBoxSystem>(tutorial);
 
     // pending: 72 TreasureChestSystem(floor, advertizementUtility)
 

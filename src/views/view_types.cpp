@@ -4,6 +4,12 @@
 #include "views/all_canvases.h"
 #include "views/fade_layer.h"
 #include "views/game_canvas.h"
+#include "views/hud/explosive_canvas.h"
+#include "views/hud/timer_canvas.h"
+#include "views/menus/field_item_canvas.h"
+#include "views/world/field_item_animator.h"
+#include "views/world/tnt_box_canvas.h"
+#include "views/world/vehicle_renderer.h"
 #include "views/hud/come_here_canvas.h"
 #include "views/hud/drill_bar_canvas.h"
 #include "views/menus/upgrade_canvas.h"
@@ -21,6 +27,10 @@ namespace Velmora {
 
 void RegisterViewTypes(TypeRegistry& types) {
     types.Add<DrillAnimator, DepthMonitorAnimator, RadialShineAnimator, DrillBarCanvas, UpgradeCanvas>();
+
+    types.Add<FieldItemAnimator, VehicleRenderer, TNTBoxCanvas, TimerCanvas, TimerUINode>();
+    types.Add<ExplosiveCanvas, ExplosiveButton, AddExplosivePanel, FieldItemCanvas>();
+    types.Add<FieldItemCanvas_DescPanel, FieldItemCanvas_CountPanel, FieldItemCanvas_BeforeAfterPanel>();
 
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();

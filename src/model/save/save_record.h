@@ -17,6 +17,14 @@ struct SaveRecord {};
 template <class Record>
 using RecordList = std::vector<std::shared_ptr<Record>>;
 
+/// The first record with this `id`, or null.
+template <class Record>
+std::shared_ptr<Record> FindById(const RecordList<Record>& records, const std::string& id) {
+    for (const auto& record : records)
+        if (record->id == id) return record;
+    return nullptr;
+}
+
 bool HaveSameValue(Field a, Field b);
 std::string ValueText(Field value);
 

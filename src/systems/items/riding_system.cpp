@@ -115,7 +115,7 @@ void RidingSystem::GetOffVehicle(Ref<RiderComponent> rider) {
     StartSequence(GetOffVehicleIE(rider, std::exchange(rider->riderItemRenderer, nullptr)));
     gameEvent->getOffVehicle(rider);
     rider->currentRidingVehicle = nullptr;
-    FOLLOWUP
+    StartFollowUpSale(*gameEvent, *purchaseItemsSaveData, Tuning().purchasedVehicle, Tuning().scooterOneHourPriceOff, Tuning().scooterOneDayPriceOff);
 }
 
 Routine RidingSystem::GetOffVehicleIE(Ref<RiderComponent> rider, Ref<VehicleRenderer> model) {
