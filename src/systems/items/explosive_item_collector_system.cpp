@@ -152,7 +152,9 @@ void ExplosiveItemCollectorSystem::PutUpExplosiveItem(Ref<Collector> collector) 
     gameEvent->onDisableExplosiveButton();
 
     if (tutorialSaveData->hasPlacedExplosiveOnce && stock->count <= 0)
-        RunAfter(saleDelay, [this] { gameEvent->onStartPriceOff(Tuning().explosivePriceOff); });
+        RunAfter(saleDelay, [this] {
+            if (Tuning().explosivePriceOff) gameEvent->onStartPriceOff(Tuning().explosivePriceOff);
+        });
     tutorialSaveData->hasPlacedExplosiveOnce = true;
 }
 

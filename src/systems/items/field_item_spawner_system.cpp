@@ -66,8 +66,9 @@ void FieldItemSpawnerSystem::SetCanPopRandomItemList() {
 }
 
 void FieldItemSpawnerSystem::ExclusionRandomItem(const std::string& id) {
-    if (!Tuning().purchaseItemList.ContainsKey(id)) return;
-    const auto matches = IsOfKind(*Tuning().purchaseItemList[id]);
+    const auto* entry = Tuning().purchaseItemList.GetElement(id);
+    if (!entry) return;
+    const auto matches = IsOfKind(*entry->value);
     const auto listed = std::ranges::find_if(canPopRandomItemList, matches);
     if (listed == canPopRandomItemList.end()) return;
     canPopRandomItemList.erase(listed);
@@ -80,9 +81,9 @@ void FieldItemSpawnerSystem::ExclusionRandomItem(const std::string& id) {
 }
 
 void FieldItemSpawnerSystem::InclusionRandomItem(const std::string& id) {
-    if (!Tuning().purchaseItemList.ContainsKey(id)) return;
-    const Ref<AFieldItem> item = Tuning().purchaseItemList[id];
-    if (std::ranges::none_of(canPopRandomItemList, IsOfKind(*item))) canPopRandomItemList.push_back(item);
+    const auto* entry = Tuning().purchaseItemList.GetElement(id);
+    if (entry && std::ranges::none_of(canPopRandomItemList, IsOfKind(*entry->value)))
+        canPopRandomItemList.push_back(entry->value);
 }
 
 void FieldItemSpawnerSystem::PopFieldItem(Ref<NaturalResourceComponent> stone) {

@@ -70,7 +70,6 @@ private:
     static void SetPickaxeModel(Collector collector, Ref<SceneObject> model);
     void SpecialTimeIterate(Collector collector);
     void PutOffSpecialPickaxe(Collector collector);
-    void OfferNextPickaxe();
 
     // Miners.
     void CollectResource(Collector leader, Stone stone);

@@ -1,8 +1,7 @@
 // What a collector can do: its power, capacity and swing speed, and the golden pickaxe that multiplies the player's.
 #include "engine/time.h"
-#include "model/definitions/purchase_price_off.h"
-#include "model/economy/product_definition.h"
 #include "model/economy/upgrade_type.h"
+#include "model/field_items/follow_up_sale.h"
 #include "model/field_items/timed_items.h"
 #include "model/game_constants.h"
 #include "model/resources_data.h"
@@ -121,31 +120,8 @@ void NaturalResourceCollectorSystem::PutOffSpecialPickaxe(Collector collector) {
     SetPickaxeModel(collector, {});
     ApplyCurrentUpgradePlayerPower(collector);
     gameEvent->onFinishTimerUI("pickaxe");
-    OfferNextPickaxe();
-}
-
-/// Starts the sale that follows the pickaxe just used up, and lets go of the records of its grant.
-void NaturalResourceCollectorSystem::OfferNextPickaxe() {
-    const ResourcesData& tuning = Tuning();
-    std::string key;
-    if (!tuning.purchaseItemList.TryGetElementKey(tuning.purchaseGoldPickaxe, key)) return;
-
-    // A copy, since the handlers below change the list.
-    const RecordList<PurchaseItemSaveData> grants = purchaseItemsSaveData->items;
-    const Ref<PurchasePriceOff> hourSale = tuning.goldenPickaxeOneHourPriceOff;
-    std::string productId;
-    for (const auto& grant : grants) {
-        if (grant->id != key) continue;
-        productId = grant->productId;
-        if (hourSale && productId == hourSale->productDefinition->uniqueID)
-            gameEvent->onStartPriceOff(tuning.goldenPickaxeOneDayPriceOff);
-    }
-    if (hourSale && productId.empty()) gameEvent->onStartPriceOff(hourSale);
-
-    // A reward's record has no product, and would keep the pickaxe from ever being found again.
-    for (const auto& grant : grants)
-        if (grant->id == key || (!productId.empty() && grant->productId == productId))
-            gameEvent->onRemovePurchaseItemSaveData(grant->id);
+    StartFollowUpSale(*gameEvent, *purchaseItemsSaveData, Tuning().purchaseGoldPickaxe,
+                      Tuning().goldenPickaxeOneHourPriceOff, Tuning().goldenPickaxeOneDayPriceOff);
 }
 
 }  // namespace Velmora
