@@ -82,6 +82,13 @@
 #include "systems/world/move_system.h"
 #include "systems/world/next_floor_canvas_system.h"
 #include "systems/world/top_down_player_input_system.h"
+#include "systems/world/floor_grid_generator_system.h"
+#include "systems/ui/currency_ui_systems.h"
+#include "systems/ui/currency_ui_systems.h"
+#include "systems/ui/quest_ui_system.h"
+#include "systems/ui/setting_ui_system.h"
+#include "systems/ui/mission_ui_system.h"
+#include "systems/ui/pop_up_ui_system.h"
 
 namespace Velmora {
 
@@ -204,7 +211,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<ChangeDaySystem>(playerInfo);
 
-    // pending: 52 CoinUISystem
+    systems.Add<CoinUISystem>();
 
     systems.Add<DrillBarUIManager>();
 
@@ -216,7 +223,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<UpgradeUIManager>(advertizementUtility);
 
-    // pending: 58 QuestUISystem
+    systems.Add<QuestUISystem>();
 
     systems.Add<LocationSystem>();
 
@@ -224,7 +231,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<ComeHereUISystem>(tutorial);
 
-    // pending: 62 SettingUISystem
+    systems.Add<SettingUISystem>();
 
     systems.Add<FieldItemUISystem>(advertizementUtility);
 
@@ -232,11 +239,11 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<ExplosiveUISystem>(advertizementUtility);
 
-    // pending: 66 TokenUISystem
+    systems.Add<TokenUISystem>();
 
     // pending: 67 FloorMapSystem(floorGroups, groupList)
 
-    // pending: 68 MissionUISystem(groupList)
+    systems.Add<MissionUISystem>(groupList);
 
     // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems,
     // tutorial)
@@ -253,7 +260,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<ByteBrewBridgeSystem>(saveData, advertizementUtility);
 
-    // pending: 76 PopUpUISystem
+    systems.Add<PopUpUISystem>();
 
     systems.Add<UISystem>(canvases);
 

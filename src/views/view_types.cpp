@@ -22,6 +22,14 @@
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/tutorial_arrow.h"
 #include "views/world/upgrade_miner_tent_canvas.h"
+#include "views/hud/currency_canvases.h"
+#include "views/hud/pop_up_canvas.h"
+#include "views/hud/quest_canvas.h"
+#include "views/menus/mission_canvas.h"
+#include "views/menus/mission_panel.h"
+#include "views/menus/mission_rows.h"
+#include "views/menus/setting_canvas.h"
+#include "views/menus/toggle_switch.h"
 
 namespace Velmora {
 
@@ -35,6 +43,9 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
     types.Add<TutorialArrow>();
+    types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, QuestCanvas>();
+    types.Add<SettingCanvas, ToggleSwitch>();
+    types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();
 
     types.Add<NextFloorCanvas, SwipeToMoveCanvas>();
 }

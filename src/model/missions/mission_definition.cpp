@@ -16,6 +16,11 @@ void AMissionDefinition::Validate(std::vector<std::string>& problems) {
     if (!missionCountTypeAttribute) problems.push_back("A mission needs a counter.");
 }
 
+ShownReward FirstReward(const std::vector<Union<ARewardItemAttribute>>& rewards, const GameEvent& gameEvent) {
+    if (rewards.empty() || !rewards.front()) return {};
+    return {rewards.front()->GetSprite(&gameEvent), rewards.front()->getAmount};
+}
+
 void ApplyRewards(const std::vector<Union<ARewardItemAttribute>>& rewards, GameEvent& gameEvent) {
     for (const auto& reward : rewards)
         if (reward) reward->ApplyReward(gameEvent);

@@ -44,6 +44,14 @@ protected:
 /// A daily or weekly mission.
 struct NormalMissionDefinition : AMissionDefinition {};
 
+struct ShownReward {
+    Ref<Sprite> icon;
+    int amount = 0;
+};
+
+/// What a display shows of a list of rewards; nothing for an empty one.
+ShownReward FirstReward(const std::vector<Union<ARewardItemAttribute>>& rewards, const GameEvent& gameEvent);
+
 /// Pays the rewards in order, skipping empty entries.
 void ApplyRewards(const std::vector<Union<ARewardItemAttribute>>& rewards, GameEvent& gameEvent);
 

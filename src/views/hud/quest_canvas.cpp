@@ -1,0 +1,84 @@
+#include "views/hud/quest_canvas.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "model/utility/lerp_utility.h"
+#include "model/utility/routine_utility.h"
+#include "views/hud/currency_canvases.h"
+#include "views/hud/flying_currency_animator.h"
+
+namespace Velmora {
+
+using RoutineUtility::RestartRoutine;
+
+namespace {
+constexpr float updateSeconds = 0.33f;
+/// Every clear looks alike, whatever it pays.
+constexpr int shownReward = 100;
+}  // namespace
+
+void QuestCanvas::ShowUI(const QuestUIData& data) {
+    const auto show = [this, data] {
+        SetHeading(data);
+        countText->text = fmt::format("{}/{}", data.currentCount, data.maxCount);
+        fillBar->fillAmount = data.Fraction();
+        questPanelAnimator->SetBool("boo_show", true);
+    };
+    corDelayShow = RestartRoutine(this, RoutineUtility::Delay(data.delayShow, show), corDelayShow);
+}
+
+void QuestCanvas::UpdateUI(const QuestUIData& data) {
+    questPanelAnimator->Play("beat");
+    corLerpFillBar = RestartRoutine(this, LerpUtility::LerpFillBar(fillBar, data.Fraction(), updateSeconds), corLerpFillBar);
+    corLerpCountText = RestartRoutine(
+        this, LerpUtility::LerpIntText(countText, data.currentCount, data.maxCount, "/", "", updateSeconds), corLerpCountText);
+}
+
+void QuestCanvas::ClearUI(const QuestUIData& data) {
+    // A head start can clear a quest before it was ever shown.
+    SetHeading(data);
+    UpdateUI(data);
+    questPanelAnimator->SetTrigger("tri_completed");
+    HideUI();
+    CreateFlyingRewardIcons(shownReward, data.rewardIcon);
+}
+
+void QuestCanvas::HideUI() {
+    corDelayShow.Stop();
+    questPanelAnimator->SetBool("boo_show", false);
+}
+
+void QuestCanvas::CreateFlyingRewardIcons(int coin, Ref<Sprite> rewardIcon) {
+    if (coinPerIcon <= 0) return;
+    FlyingCurrencyAnimator::Launch(this, {.iconTemplate = coinIconTemplate,
+                                          .sprite = rewardIcon,
+                                          .count = std::min(coin / coinPerIcon, FLYING_COIN_MAX_COUNT),
+                                          .from = coinInitialPos,
+                                          .to = FlyingCoinTarget(),
+                                          .radius = coinInitialRadiusPos,
+                                          .duration = coinAnimationDuration});
+}
+
+void QuestCanvas::SetHeading(const QuestUIData& data) {
+    icon->sprite = data.icon;
+    titleText->text = data.title;
+}
+
+Ref<Transform> QuestCanvas::FlyingCoinTarget() const {
+    if (coinTargetPos) return coinTargetPos;
+    const auto counter = Scenes::FindFirst<CoinCanvas>();
+    return counter ? counter->icon->GetSceneObject() : GetSceneObject();
+}
+
+void QuestCanvas::Describe(Fields& fields) {
+    fields("questPanelAnimator", questPanelAnimator)("icon", icon)("titleText", titleText)("fillBar", fillBar);
+    fields("countText", countText)("coinPerIcon", coinPerIcon)("coinIconTemplate", coinIconTemplate);
+    fields("coinInitialPos", coinInitialPos)("coinTargetPos", coinTargetPos);
+    fields("coinAnimationDuration", coinAnimationDuration)("coinInitialRadiusPos", coinInitialRadiusPos);
+}
+
+}  // namespace Velmora
