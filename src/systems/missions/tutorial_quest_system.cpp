@@ -13,7 +13,9 @@ namespace Velmora {
 TutorialQuestSystem::TutorialQuestSystem(std::shared_ptr<QuestSaveData> saveData,
                                          std::shared_ptr<FloorGroupListSaveData> floorSaveData,
                                          Ref<AdvertizementUtility> advertizementUtility)
-    : saveData(std::move(saveData)), floorSaveData(std::move(floorSaveData)), advertizementUtility(advertizementUtility) {}
+    : saveData(std::move(saveData)),
+      floorSaveData(std::move(floorSaveData)),
+      advertizementUtility(advertizementUtility) {}
 
 void TutorialQuestSystem::SetupEvents() {
     gameEvent->onEndedMissionCount.Add(this, &TutorialQuestSystem::ClearQuestAndCheckNext);
@@ -27,7 +29,6 @@ void TutorialQuestSystem::SetupEvents() {
     const auto onLeaving = [this](const auto&...) { OnLeavingFloor(); };
     gameEvent->onNextFloor.Add(this, onLeaving);
     gameEvent->onChangeFloor.Add(this, onLeaving);
-    gameEvent->onLoopFloor.Add(this, onLeaving);
     gameEvent->onLevelUpFloorGroup.Add(this, onLeaving);
 }
 
