@@ -69,11 +69,7 @@ void TNTBoxSystem::PopTNTBox(Ref<TNTBoxComponent> box) {
 
 Routine TNTBoxSystem::PopTNTBoxIE(Ref<TNTBoxComponent> box) {
     box->owner->sceneObject->SetActive(true);
-    gameEvent->PlayFlatSE(Tuning().tentSoundClip, true);
-    co_await TweenSystem::Tween(1, [box](float progress) {
-        const float bounce = Clamp01(Tuning().easeDefinition->bouncingCurve.Evaluate(progress));
-        box->owner->transform->SetLocalScale(2 * bounce * box->baseSize);
-    });
+    co_await PopInIE([box](float scale) { box->owner->transform->SetLocalScale(scale * box->baseSize); });
 }
 
 void TNTBoxSystem::HitPlayer(Ref<Entity> owner, Ref<Collider> other) {

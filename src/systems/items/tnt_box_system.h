@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "systems/framework/game_system.h"
+#include "systems/framework/revealing_system.h"
 
 namespace Velmora {
 
@@ -13,7 +13,7 @@ struct TNTBoxComponent;
 struct TNTBoxGroup;
 struct TutorialSaveData;
 
-class TNTBoxSystem final : public AGameSystem, public IUpdateSystem {
+class TNTBoxSystem final : public ARevealingSystem, public IUpdateSystem {
 public:
     explicit TNTBoxSystem(std::shared_ptr<TutorialSaveData> tutorialSaveData)
         : tutorialSaveData(std::move(tutorialSaveData)) {}

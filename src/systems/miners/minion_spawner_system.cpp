@@ -136,10 +136,7 @@ void MinionSpawnerSystem::Focus(Ref<MinionSpawnerComponent> house, Routine atHou
 
 Routine MinionSpawnerSystem::AppearIE(Ref<MinionSpawnerComponent> house) {
     house->upgradeAreaTransform->SetAnchoredPosition(Vec2(house->areaBasePosition));
-    gameEvent->PlayFlatSE(Tuning().tentSoundClip, true);
-    co_await TweenSystem::Tween(focusSeconds, [house](float progress) {
-        ScaleHouse(*house, 2 * Clamp01(Tuning().easeDefinition->bouncingCurve.Evaluate(progress)));
-    });
+    co_await PopInIE([house](float scale) { ScaleHouse(*house, scale); });
 }
 
 }  // namespace Velmora

@@ -1,11 +1,11 @@
 // The tent: it makes the floor's hired miners, walks them out to the player, and pops up when the quests reach it.
 #pragma once
 
-#include "systems/framework/game_system.h"
+#include "systems/framework/revealing_system.h"
 
 namespace Velmora {
 
-class MinionSpawnerSystem final : public AGameSystem {
+class MinionSpawnerSystem final : public ARevealingSystem {
 public:
     void SetupEvents() override;
 
