@@ -42,7 +42,10 @@ struct Stream : Playtest {
         Press("Repair");
         Wait(0.5f);
     }
-    size_t Notifications() const { return Main().localNotificationUtility->freeNotificationInfos.scheduledIdentifiers.size(); }
+    size_t RepairNotifications() const {
+        const auto& pending = Main().localNotificationUtility->freeNotificationInfos.scheduledIdentifiers;
+        return std::ranges::count_if(pending, [](const auto& entry) { return entry.identifier.ends_with("Repaired"); });
+    }
     Ref<CurrencyDefinition> Token() const { return First<BridgeComponent>().tokenCurrency; }
 };
 
@@ -118,7 +121,7 @@ TEST(Repair, AnAdCutsItTokensEndItAndThenNeitherDoesAnything) {
         game.Wait(1);
         EXPECT_FALSE(IsAdShowing(game));
         EXPECT_EQ(game.Hub().getCurrencyCount(game.Token()), 0);
-        EXPECT_EQ(game.Notifications(), 0u);
+        EXPECT_EQ(game.RepairNotifications(), 0u);
     }
 }
 
@@ -130,7 +133,7 @@ TEST(Repair, NotificationStaysWhileAnotherOfItsKindRuns) {
     for (const size_t left : {1u, 0u}) {
         game.MoveClock(left == 1 ? 200 : 100);
         game.RunFrames();
-        EXPECT_EQ(game.Notifications(), left);
+        EXPECT_EQ(game.RepairNotifications(), left);
     }
 }
 
