@@ -8,6 +8,7 @@
 #include "systems/framework/tween_system.h"
 #include "systems/miners/miner_records.h"
 #include "systems/miners/pic_man_system.h"
+#include "views/world/stone_animator.h"
 
 namespace Velmora {
 namespace {
@@ -30,6 +31,7 @@ void StartMining(PicManComponent& miner, NaturalResourceCollectorComponent& coll
     miner.navMeshAgent->angularSpeed = 0;
     HumanOf(miner).animator->SetBool("IsMining", true);
     collector.isCollecting = true;
+    if (stone.stoneAnimator) stone.stoneAnimator->FinishPredictAnimation();
 }
 
 }  // namespace
