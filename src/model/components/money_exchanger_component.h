@@ -20,9 +20,8 @@ struct MoneyExchangerComponent : IComponent {
     Vec3Int storageSize{1, 1, 1};
 
     // Run-time state.
-    std::vector<Ref<SceneObject>> exchangeObjectList;  ///< the ore being exchanged, then the coins paid for it
+    std::vector<Ref<SceneObject>> exchangeObjectList;  ///< the ore on its way down
     Ref<CurrencyDefinition> coinCurrency;
-    int exchangeMoney = 0;  ///< owed and not yet paid
     float exchangeTimer = 0;
 
     void Describe(Fields& fields) override {
