@@ -3,8 +3,11 @@
 #include "model/components/explosive_components.h"
 #include "model/components/natural_resource_component.h"
 #include "model/components/menu_components.h"
+#include "model/components/porter_component.h"
 #include "model/definitions/explosive_item_attribute.h"
 #include "model/economy/currency_definition.h"
+#include "model/save/floor_save_data.h"
+#include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
 #include "support/services.h"
 #include "views/hud/explosive_canvas.h"
@@ -20,17 +23,18 @@ struct Explosives : testing::Test {
     Playtest game{{.floor = {". X . . . . . . . c c",
                              ". . . . . . . . . . .",
                              ". P . . c c . . . . .",
-                             ". . . . c . . . . . ."},
+                             ". . . . c . . . . . .",
+". . . . . . . . . . .", ". . T . . . . D . . .", ". . . . . . . . . . ."},
                    .content = R"({
       "Player": {"EntityComponent": {"components": {"NaturalResourceCollectorComponent": {"initialCollectEfficiency": 0}}}},
-      "PlayerPickaxe": {"initValue": 1},
+      "PlayerPickaxe": {"initValue": 1}, "MinerPickaxe": {"initValue": 1},
       "ResourcesData": {"explosivePriceOff": {"productDefinition": {"uniqueID": "test_tnt"}, "time": 60}}})"}};
+
+    // A first find would open a panel.
+    Explosives() { game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"}; }
 
     static Ref<ExplosiveItemAttribute> Tnt() { return Assets::Find<ExplosiveItemAttribute>("TNT"); }
     int Stock() const { return game.Hub().getExplosiveCount(Tnt()); }
-    size_t Stones() const {
-        return std::ranges::count_if(game.All<NaturalResourceComponent>(), [](auto stone) { return stone->durability > 0; });
-    }
     Mode ButtonMode() const { return game.First<ExplosiveUIComponent>().canvas->explosiveButton->buttonMode; }
     SceneObject& Box() const { return *game.First<TNTBoxComponent>().owner->sceneObject; }
 
@@ -43,7 +47,8 @@ struct Explosives : testing::Test {
 };
 
 TEST_F(Explosives, BreakTheStonesAroundTheirTileAndRunningOutBringsASale) {
-    int sales = 0, escapes = 0;
+    int sales = 0, escapes = 0, broken = 0;
+    game.Hub().onFinishCollect.Add([&](auto) { ++broken; });
     game.Hub().onStartPriceOff.Set([&](auto) { ++sales; });
     game.Hub().onEscapeExplosiveItem.Add([&](auto) { ++escapes; });
     EXPECT_FALSE(game.HasButton("PlaceTnt"));
@@ -59,10 +64,10 @@ TEST_F(Explosives, BreakTheStonesAroundTheirTileAndRunningOutBringsASale) {
     SHOT("t2");
     game.Wait(1.9f);
     EXPECT_EQ(escapes, 2);
-    EXPECT_EQ(Stones(), 5);
+    EXPECT_EQ(broken, 0);
     game.Wait(0.3f);
     SHOT("t3");
-    EXPECT_EQ(Stones(), 3) << "the stone two cells away stands";
+    EXPECT_EQ(broken, 2) << "the stone two cells away stands";
     game.Wait(15);
     EXPECT_EQ(sales, 0) << "the first charge ever brings no sale";
 
@@ -72,13 +77,31 @@ TEST_F(Explosives, BreakTheStonesAroundTheirTileAndRunningOutBringsASale) {
     FaceRightFrom(8, 0);
     game.Press("PlaceTnt");
     game.Wait(3.2f);
-    EXPECT_EQ(Stones(), 2) << "a stone in front keeps the charge at the player's feet";
+    EXPECT_EQ(broken, 3) << "a stone in front keeps the charge at the player's feet";
     EXPECT_EQ(escapes, 3);
     EXPECT_EQ(game.All<ExplosiveItemComponent>().size(), 1);
     game.Wait(6);
     EXPECT_EQ(sales, 0);
     game.Wait(1);
     EXPECT_EQ(sales, 1);
+}
+
+TEST_F(Explosives, MinersLeaveAStoneThatIsAboutToBlow) {
+    game.SavedFloor().minerCount = 2;
+    game.ReloadScene();
+    const auto& chain = game.First<PorterComponent>().followingList;
+    ASSERT_TRUE(game.RunUntil([&] { return chain.size() == 2; }));
+    game.Hub().onAddExplosiveItemCount(Tnt(), 1);
+    FaceRightFrom(3, 2);
+    ASSERT_TRUE(game.RunUntil([&] { return chain.empty(); }));
+    game.Wait(1);
+
+    game.Press("PlaceTnt");
+    game.Wait(0.4f);
+    SHOT("t8");
+    EXPECT_TRUE(game.RunUntil([&] { return chain.size() == 2; }, 2));
+    game.Wait(1.5f);
+    SHOT("t9");
 }
 
 TEST_F(Explosives, TheButtonFollowsTheAimAndTheStockSurvivesARestart) {

@@ -27,7 +27,7 @@ using testing::IsEmpty;
 Ref<AFieldItem> Item(const std::string& name) { return Assets::Find<AFieldItem>(name); }
 
 struct FieldItems : testing::Test {
-    Playtest game{{.floor = {". . . . . . . . . . . .", ". P . . . . . . . . . c", ". . . . . . . . . . . ."},
+    Playtest game{{.floor = {". . . . . . . . .", ". P . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "c . . . . . . . ."},
                    .quota = 100,
                    .content = R"({"ResourcesData": {
       "scooterOneHourPriceOff": {"productDefinition": {"uniqueID": "hour"}, "time": 60},
@@ -156,8 +156,9 @@ TEST_F(FieldItems, PickaxeAndRideLastAcrossARestartUntilTheirEnd) {
     EXPECT_NEAR(Rider().ridingRemainTime, 86, 4);
     EXPECT_TRUE(game.Shows("1m "));
     EXPECT_THAT(OnTheFloor(), IsEmpty());
-    game.Walk(Playtest::Cell(10, 1));
-    game.Wait(0.6f);
+    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"};//TMP
+    game.Walk(Playtest::Cell(1, 4)+Vec3{0.5f,0,0});game.Walk(Playtest::Cell(1, 4)-Vec3{0.5f,0,0});//TMP
+    game.Wait(0.25f);//TMP
     SHOT("mine");
 
     const Ref<VehicleRenderer> scooter = Rider().riderItemRenderer;
