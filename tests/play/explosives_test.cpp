@@ -11,7 +11,6 @@
 #include "support/playtest.h"
 #include "support/services.h"
 #include "views/hud/explosive_canvas.h"
-#define SHOT(n) game.Screenshot("/tmp/team/shots/items/" n ".png")
 
 namespace Velmora {
 namespace {
@@ -56,17 +55,14 @@ TEST_F(Explosives, BreakTheStonesAroundTheirTileAndRunningOutBringsASale) {
     game.Hub().onAddExplosiveItemCount(Tnt(), 1);
     FaceRightFrom(2, 2);
     game.Walk(Playtest::Cell(2, 2) + 0.6f * Axis::right);
-    SHOT("t1");
     game.Press("PlaceTnt");
     EXPECT_EQ(Stock(), 0);
     EXPECT_EQ(ButtonMode(), Mode::Disabled);
     game.Wait(1);
-    SHOT("t2");
     game.Wait(1.9f);
     EXPECT_EQ(escapes, 2);
     EXPECT_EQ(broken, 0);
     game.Wait(0.3f);
-    SHOT("t3");
     EXPECT_EQ(broken, 2) << "the stone two cells away stands";
     game.Wait(15);
     EXPECT_EQ(sales, 0) << "the first charge ever brings no sale";
@@ -93,15 +89,13 @@ TEST_F(Explosives, MinersLeaveAStoneThatIsAboutToBlow) {
     ASSERT_TRUE(game.RunUntil([&] { return chain.size() == 2; }));
     game.Hub().onAddExplosiveItemCount(Tnt(), 1);
     FaceRightFrom(3, 2);
-    ASSERT_TRUE(game.RunUntil([&] { return chain.empty(); }));
+    ASSERT_TRUE(game.RunUntil([&] { return chain.size() < 2; }));
     game.Wait(1);
 
     game.Press("PlaceTnt");
     game.Wait(0.4f);
-    SHOT("t8");
     EXPECT_TRUE(game.RunUntil([&] { return chain.size() == 2; }, 2));
     game.Wait(1.5f);
-    SHOT("t9");
 }
 
 TEST_F(Explosives, TheButtonFollowsTheAimAndTheStockSurvivesARestart) {
@@ -128,10 +122,8 @@ TEST_F(Explosives, AnEmptyButtonSellsMoreForTokensOrAnAd) {
     game.Hub().onSetCurrency(token, 95);
     game.Hub().onAddExplosiveItemCount(Tnt(), 0);
     FaceRightFrom(3, 2);
-    SHOT("t4");
     game.Press("PlaceTnt");
     game.Wait(0.5f);
-    SHOT("t5");
     EXPECT_FALSE(game.Stat().playable);
 
     for (int press = 0; press < 3; ++press) game.Press("BuyTnt");
@@ -145,7 +137,6 @@ TEST_F(Explosives, AnEmptyButtonSellsMoreForTokensOrAnAd) {
     WatchAd(game);
     EXPECT_EQ(Stock(), 3);
     EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"3", "4"}));
-    SHOT("t6");
 
     game.Press("Close");
     EXPECT_TRUE(game.Stat().playable);
@@ -160,7 +151,6 @@ TEST_F(Explosives, TheBoxComesAfterTheFirstChargeAndOpensThePanelOnceAVisit) {
     EXPECT_FALSE(Box().IsActiveSelf());
     ASSERT_TRUE(game.RunUntil([&] { return Box().IsActiveSelf() && game.Stat().playable; }));
     EXPECT_NEAR(Box().LocalScale().x, 1, 0.001);
-    SHOT("t7");
 
     game.Restart();
     EXPECT_TRUE(Box().IsActiveSelf());

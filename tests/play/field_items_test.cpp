@@ -5,8 +5,6 @@
 #include "model/components/player_input_component.h"
 #include "model/components/rider_component.h"
 #include "model/definitions/explosive_item_attribute.h"
-#include "model/definitions/floor_definition.h"
-#include "model/definitions/floor_gift_threshold.h"
 #include "model/definitions/purchase_price_off.h"
 #include "model/economy/currency_definition.h"
 #include "model/economy/product_definition.h"
@@ -16,7 +14,6 @@
 #include "support/services.h"
 #include "systems/items/field_item_spawner_system.h"
 #include "views/world/vehicle_renderer.h"
-#define SHOT(n) game.Screenshot(std::string("/tmp/team/shots/items/") + n + ".png")
 
 namespace Velmora {
 namespace {
@@ -28,7 +25,6 @@ Ref<AFieldItem> Item(const std::string& name) { return Assets::Find<AFieldItem>(
 
 struct FieldItems : testing::Test {
     Playtest game{{.floor = {". . . . . . . . .", ". P . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "c . . . . . . . ."},
-                   .quota = 100,
                    .content = R"({"ResourcesData": {
       "scooterOneHourPriceOff": {"productDefinition": {"uniqueID": "hour"}, "time": 60},
       "scooterOneDayPriceOff": {"productDefinition": {"uniqueID": "day"}, "time": 60}}})"}};
@@ -61,13 +57,11 @@ struct FieldItems : testing::Test {
         game.Wait(1.2f);
         EXPECT_THAT(OnTheFloor(), ElementsAre(name));
         EXPECT_EQ(game.All<FieldItemComponent>().back()->model->WorldScale(), Vec3{1});
-        SHOT("f_" + name);
         game.Walk(Playtest::Cell(3, 1));
         game.Wait(0.5f);
     }
 
     void Take(const std::string& button) {
-        SHOT("o_" + button + OnTheFloor().front());
         game.Press(button);
         if (button == "ItemForAd") WatchAd(game);
         game.Wait(1);
@@ -119,7 +113,6 @@ TEST_F(FieldItems, AnOfferComesOnceAStopAndAPricedOneCanBeLeft) {
     Meet("FoundTnt");
     Take("TakeItem");
     Meet("FoundTnt");
-    SHOT("poor");
     const auto buttons = game.OnScreen().buttons;
     game.Tap(std::ranges::find(buttons, "BuyItem", &VisibleButton::name)->tapPoint);
     EXPECT_EQ(TntCount(), 2) << "there are no tokens";
@@ -140,11 +133,6 @@ TEST_F(FieldItems, PickaxeAndRideLastAcrossARestartUntilTheirEnd) {
     for (const char* name : {"GoldenPickaxe", "Scooter"}) {
         Meet(name);
         Take("TakeItem");
-        game.Down({270, 600});
-        game.Move({350, 660});
-        game.Wait(0.3f);
-        SHOT(std::string("ride") + name);
-        game.Up();
     }
     game.MoveClock(90);
     game.Restart();
@@ -156,10 +144,6 @@ TEST_F(FieldItems, PickaxeAndRideLastAcrossARestartUntilTheirEnd) {
     EXPECT_NEAR(Rider().ridingRemainTime, 86, 4);
     EXPECT_TRUE(game.Shows("1m "));
     EXPECT_THAT(OnTheFloor(), IsEmpty());
-    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"};//TMP
-    game.Walk(Playtest::Cell(1, 4)+Vec3{0.5f,0,0});game.Walk(Playtest::Cell(1, 4)-Vec3{0.5f,0,0});//TMP
-    game.Wait(0.25f);//TMP
-    SHOT("mine");
 
     const Ref<VehicleRenderer> scooter = Rider().riderItemRenderer;
     game.MoveClock(90);
@@ -233,21 +217,28 @@ TEST_F(FieldItems, ABrokenStoneLeavesAnItemOnceAWaitThatFollowsThePlayerIsOver) 
     expectWait(165);
 }
 
-TEST_F(FieldItems, BothGiftsOfOneDeliveryAreOfferedAndAnAdDoublesOne) {
-    game.Hub().getCurrentFloorDefinition()->giftThreshold = Assets::Find<FloorGiftThreshold>("StandardGifts");
-    game.ReloadScene();
-    game.Hub().onCheckGiftThreshold(80, 100);
-    game.Wait(0.5f);
-    SHOT("gift");
+TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
+    Playtest game{{.floor = {". . D . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . P C . . . ."},
+                   .quota = 4,
+                   .content = R"({"quarry_01": {"giftThreshold": "StandardGifts"}})"}};
+    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"};
+    game.WalkToward("NaturalResourceComponent", 1.5f);
+    ASSERT_TRUE(game.RunUntil([&] { return game.All<NaturalResourceComponent>().empty(); }, 30));
+    game.Wait(1);
+    for (const auto& drop : game.Find("DropItemComponent")) game.Walk(WithY(drop->transform->Position(), 0));
+    game.WalkToward("CoalReleasePointComponent", 0.6f);
+    ASSERT_TRUE(game.RunUntil([&] { return game.HasButton("DoubleGift"); }, 20));
+    game.Wait(1);
     EXPECT_FALSE(game.HasButton("Close"));
     game.Press("DoubleGift");
     WatchAd(game);
-    EXPECT_EQ(Count("Token"), 30);
+    EXPECT_EQ(game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>("Token")), 30);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+2"); }, 20));
     game.Wait(0.5f);
     game.Press("TakeGift");
-    game.Wait(1);
-    EXPECT_EQ(TntCount(), 2);
-    EXPECT_TRUE(game.Stat().playable);
+    EXPECT_EQ(game.Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")), 2);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Stat().playable; }));
 }
 
 TEST(EffectTimers, CountDownOnTheRealClockWithOneNodeForEachId) {
