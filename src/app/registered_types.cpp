@@ -13,10 +13,11 @@
 #include "save/save_types.h"
 #include "services/service_types.h"
 #include "systems/luggage/luggage_types.h"
+#include "systems/missions/mission_types.h"
 #include "systems/presets/preset_types.h"
+#include "views/exploration_view_types.h"
 #include "views/mining_view_types.h"
 #include "views/view_types.h"
-#include "systems/missions/mission_types.h"
 #include "views/world/transport_view_types.h"
 
 namespace Velmora {
@@ -41,6 +42,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // Views.
     RegisterViewTypes(types);
     RegisterMiningViewTypes(types);
+    RegisterExplorationViewTypes(types);
     RegisterTransportViewTypes(types);
 
     // Systems.

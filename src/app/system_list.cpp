@@ -22,15 +22,13 @@
 #include "systems/framework/sound_system.h"
 #include "systems/framework/touch_system.h"
 #include "systems/framework/tween_system.h"
-#include "systems/items/explosive_item_system.h"
 #include "systems/items/explosive_item_collector_system.h"
+#include "systems/items/explosive_item_system.h"
 #include "systems/items/field_item_spawner_system.h"
 #include "systems/items/field_item_system.h"
 #include "systems/items/riding_system.h"
 #include "systems/items/tnt_box_system.h"
-#include "systems/ui/field_item_ui_system.h"
-#include "systems/ui/timer_ui_system.h"
-#include "systems/ui/explosive_ui_system.h"
+#include "systems/items/treasure_chest_system.h"
 #include "systems/luggage/buggage_holder_system.h"
 #include "systems/luggage/craft_area_system.h"
 #include "systems/luggage/player_storage_system.h"
@@ -57,22 +55,21 @@
 #include "systems/missions/tutorial_quest_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
 #include "systems/reporting/haptics_system.h"
-#include "systems/ui/drill_bar_ui_manager.h"
-#include "systems/ui/stone_list_ui_system.h"
-#include "systems/economy/change_day_system.h"
-#include "systems/economy/floor_system.h"
-#include "systems/economy/game_rule_system.h"
-#include "systems/economy/gift_threshold_system.h"
 #include "systems/transport/bridge_system.h"
 #include "systems/transport/minecart_action_area_system.h"
 #include "systems/transport/minecart_system.h"
 #include "systems/transport/railway_system.h"
-#include "systems/ui/ui_system.h"
-#include "systems/world/camera_system.h"
-#include "systems/world/move_system.h"
-#include "systems/world/next_floor_canvas_system.h"
-#include "systems/world/top_down_player_input_system.h"
+#include "systems/ui/currency_ui_systems.h"
+#include "systems/ui/drill_bar_ui_manager.h"
+#include "systems/ui/explosive_ui_system.h"
+#include "systems/ui/field_item_ui_system.h"
+#include "systems/ui/mission_ui_system.h"
+#include "systems/ui/pop_up_ui_system.h"
+#include "systems/ui/quest_ui_system.h"
+#include "systems/ui/setting_ui_system.h"
+#include "systems/ui/stone_list_ui_system.h"
 #include "systems/ui/swipe_to_move_ui_system.h"
+#include "systems/ui/timer_ui_system.h"
 #include "systems/ui/ui_system.h"
 #include "systems/ui/upgrade_ui_manager.h"
 #include "systems/world/camera_system.h"
@@ -81,14 +78,8 @@
 #include "systems/world/location_ui_system.h"
 #include "systems/world/move_system.h"
 #include "systems/world/next_floor_canvas_system.h"
+#include "systems/world/show_map_canvas_system.h"
 #include "systems/world/top_down_player_input_system.h"
-#include "systems/world/floor_grid_generator_system.h"
-#include "systems/ui/currency_ui_systems.h"
-#include "systems/ui/currency_ui_systems.h"
-#include "systems/ui/quest_ui_system.h"
-#include "systems/ui/setting_ui_system.h"
-#include "systems/ui/mission_ui_system.h"
-#include "systems/ui/pop_up_ui_system.h"
 
 namespace Velmora {
 
@@ -163,7 +154,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<NextFloorCanvasSystem>();
 
-    // pending: 28 ShowMapCanvasSystem
+    systems.Add<ShowMapCanvasSystem>();
 
     systems.Add<GiftThresholdSystem>(floor);
 
@@ -252,7 +243,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<TNTBoxSystem>(tutorial);
 
-    // pending: 72 TreasureChestSystem(floor, advertizementUtility)
+    systems.Add<TreasureChestSystem>(floor, advertizementUtility);
 
     systems.Add<CollectionHolderSystem>(inGame->collection);
 
