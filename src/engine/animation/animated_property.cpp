@@ -48,7 +48,12 @@ void AnimatedProperty::BindField(const SceneObject& object, const PropertyPath& 
 
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
         if (!type->isInstance(*behaviour)) continue;
-        for (const Field& field : Fields::Of(*behaviour)) {
+        for (Field field : Fields::Of(*behaviour)) {
+            // An optional value can be driven once it is authored.
+            if (field.type->kind == FieldKind::Optional && field.type->size(field.address) == 1) {
+                field.address = field.type->at(field.address, 0);
+                field.type = field.type->element();
+            }
             const FieldKind found = field.type->kind;
             if (field.name != path.field || (found != FieldKind::Bool && FloatCount(found) == 0)) continue;
             target = behaviour->Handle();
