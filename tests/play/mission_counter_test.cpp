@@ -9,6 +9,7 @@
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_definition.h"
 #include "model/save/floor_save_data.h"
+#include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
 
 namespace Velmora {
@@ -44,9 +45,9 @@ TEST_F(MissionCounterTest, HeadStarts) {
     game.Stat().sellDropItemCount.SetElement("Silver", 1);
     game.Stat().FindUpgrade("PlayerPickaxe")->level = 5;
 
-    const std::tuple<const char*, int, int> cases[] = {
-        {"HeldCoal", 0, 10}, {"HeldCoal", 3, 3}, {"NewCoal", 0, 0}, {"Fuel", 0, 6},   {"Fuel", 1, 1},
-        {"Crew", 0, 2},      {"Sold", 0, 5},     {"Levels", 2, 7},  {"Levels", 5, 5}};
+    const std::tuple<const char*, int, int> cases[] = {{"HeldCoal", 0, 10}, {"HeldCoal", 3, 3}, {"NewCoal", 0, 0},
+                                                       {"Fuel", 0, 6},      {"Fuel", 1, 1},     {"Crew", 0, 2},
+                                                       {"Sold", 0, 5},      {"Levels", 2, 7},   {"Levels", 5, 5}};
     for (const auto& [name, saved, expected] : cases) {
         EXPECT_EQ(Start(name, saved)->progressCount, expected) << name << " from " << saved;
         game.Hub().onEndedMissionCount(Assets::Find<AMissionDefinition>(name));
@@ -54,9 +55,11 @@ TEST_F(MissionCounterTest, HeadStarts) {
 }
 
 TEST_F(MissionCounterTest, CountersSideBySideTakeOnlyWhatIsTheirs) {
+    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal", "Copper"};
     const auto any = Start("AnyStone"), coal = Start("CoalStone"), crew = Start("CrewStone"), drops = Start("NewCoal");
     for (const auto stone : game.All<NaturalResourceComponent>())
-        if (stone->naturalResourceData->dropItemAttribute->id == "Copper") game.Hub().onHitDamage(stone, 100000, nullptr);
+        if (stone->naturalResourceData->dropItemAttribute->id == "Copper")
+            game.Hub().onHitDamage(stone, 100000, nullptr);
     game.WalkToward("NaturalResourceComponent", 1.5f);
     ASSERT_TRUE(game.RunUntil([&] { return coal->progressCount == 1 && drops->progressCount > 0; }));
     EXPECT_EQ(any->progressCount, 2);

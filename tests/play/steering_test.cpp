@@ -81,6 +81,23 @@ TEST(CameraFocus, TakesLongerForFartherTargets) {
     }
 }
 
+TEST(CameraFocus, NeverResumesPlayUnderAMenu) {
+    for (const bool isMenuFirst : {true, false}) {
+        Playtest game{"P ."};
+        bool isFinished = false;
+        if (isMenuFirst) game.Press("Settings");
+        game.Hub().onFocusCamera(&game.First<CameraFollowerComponent>(), SceneObject::Create("Target"),
+                                 TweenSystem::WaitTime(0.5f), [&] { isFinished = true; });
+        if (!isMenuFirst) game.Press("Settings");
+        game.Wait(4);
+        EXPECT_FALSE(game.Stat().playable);
+        EXPECT_NE(isFinished, isMenuFirst) << "a focus waits for an open menu";
+
+        game.Press("OK");
+        EXPECT_TRUE(game.RunUntil([&] { return isFinished && game.Stat().playable; }));
+    }
+}
+
 TEST(CameraFocus, VisitsEachTargetInTurnWhileThePlayerWaitsAndSurvivesALostOne) {
     Playtest game{field};
     const Ref<CameraFollowerComponent> follower = &game.First<CameraFollowerComponent>();

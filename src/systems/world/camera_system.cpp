@@ -32,6 +32,7 @@ void CameraSystem::SetupEvents() {
     gameEvent->onFocusCamera.Add(this, &CameraSystem::FocusCamera);
     gameEvent->onStartShakeCamera.Add(this, &CameraSystem::StartCameraShake);
     gameEvent->onIsAngleOfView.Add(this, &CameraSystem::IsAngleOfView);
+    gameEvent->onChangePlayable.Add(this, [this](bool isPlayable) { isBlockedMeanwhile = !isPlayable; });
 }
 
 void CameraSystem::SetCamera(Ref<CameraFollowerComponent> follower, Ref<Camera> camera) {
@@ -72,8 +73,11 @@ void CameraSystem::StartNextFocus() {
 }
 
 Routine CameraSystem::FocusCameraIE(Focus focus) {
+    // Behind a menu nobody would see it.
+    while (!gameStat->playable) co_await NextFrame();
     isForce = true;
     gameEvent->onChangePlayable(false);
+    isBlockedMeanwhile = false;
     targetObject = focus.target;
 
     const float duration = GetFocusMoveDuration(focus.offset, focus.target);
@@ -94,7 +98,7 @@ Routine CameraSystem::FocusCameraIE(Focus focus) {
     const Ref<SceneObject> player = Player()->entity->sceneObject;
     co_await FlyTo(player, focus.offset, duration);
 
-    gameEvent->onChangePlayable(true);
+    if (!isBlockedMeanwhile && !gameStat->currentOpenUI) gameEvent->onChangePlayable(true);
     isForce = false;
     targetObject = player;
     focuses.pop_front();

@@ -41,6 +41,8 @@ private:
 
     /// Either suspends the follow.
     bool isEffect = false, isForce = false;
+    /// A menu opened during the focus, and will give the controls back itself.
+    bool isBlockedMeanwhile = false;
     /// The player, or the target of the running focus. A shake is centred on it.
     Ref<SceneObject> targetObject;
     /// The running focus comes first. The others wait their turn, or they would fight over the camera.
