@@ -35,7 +35,9 @@ FloorAtlas::Place FloorAtlas::CurrentPlace() const {
 
 Ref<FloorDefinition> FloorAtlas::At(Place place) const { return floorGroups.at(place.group)->floors.at(place.floor); }
 
-Ref<FloorDefinition> FloorAtlas::GetFloorDefinition(const std::string& id) const { return At(Find(id).value_or(Place{})); }
+Ref<FloorDefinition> FloorAtlas::GetFloorDefinition(const std::string& id) const {
+    return At(Find(id).value_or(Place{}));
+}
 Ref<FloorDefinition> FloorAtlas::GetCurrentFloorDefinition() const { return At(CurrentPlace()); }
 int FloorAtlas::GetCurrentFloorDefinitionIndex() const { return static_cast<int>(CurrentPlace().floor); }
 Ref<FloorGroup> FloorAtlas::GetCurrentFloorGroup() const { return floorGroups.at(CurrentPlace().group); }

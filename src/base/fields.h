@@ -34,7 +34,16 @@ struct Named : std::vector<std::pair<std::string, T>> {
 };
 
 enum class FieldKind {
-    Bool, Int, Int64, Float, Double, String, Vec2, Vec3, Vec2Int, Color,
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Vec2,
+    Vec3,
+    Vec2Int,
+    Color,
     Enum,      ///< stored as a 32-bit int
     Ref,       ///< the address is an `AnyRef`
     Owned,     ///< the address is an `AnyOwned`
@@ -46,14 +55,14 @@ enum class FieldKind {
 
 struct FieldType {
     FieldKind kind;
-    TypeId target = nullptr;                           ///< Ref, Owned
-    const char* enumNames = nullptr;                   ///< Enum, when it has names
-    void (*describe)(void*, Fields&) = nullptr;        ///< Record
-    const FieldType* (*element)() = nullptr;           ///< List, Named, Optional, as are the next three
+    TypeId target = nullptr;                     ///< Ref, Owned
+    const char* enumNames = nullptr;             ///< Enum, when it has names
+    void (*describe)(void*, Fields&) = nullptr;  ///< Record
+    const FieldType* (*element)() = nullptr;     ///< List, Named, Optional, as are the next three
     size_t (*size)(void*) = nullptr;
-    void (*reset)(void*, size_t) = nullptr;            ///< replaces the contents with that many new elements
+    void (*reset)(void*, size_t) = nullptr;  ///< replaces the contents with that many new elements
     void* (*at)(void*, size_t) = nullptr;
-    std::string& (*nameAt)(void*, size_t) = nullptr;   ///< Named
+    std::string& (*nameAt)(void*, size_t) = nullptr;  ///< Named
 };
 
 /// One value and how to walk it.
@@ -171,8 +180,9 @@ constexpr FieldType ListField(FieldKind kind, void* (*at)(void*, size_t)) {
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static constexpr FieldType Make() {
-        return ListField<std::vector<T>, T>(
-            FieldKind::List, [](void* list, size_t index) -> void* { return &(*static_cast<std::vector<T>*>(list))[index]; });
+        return ListField<std::vector<T>, T>(FieldKind::List, [](void* list, size_t index) -> void* {
+            return &(*static_cast<std::vector<T>*>(list))[index];
+        });
     }
 };
 
@@ -180,8 +190,9 @@ template <class T>
 struct FieldTraits<Named<T>> {
     using List = std::vector<std::pair<std::string, T>>;
     static constexpr FieldType Make() {
-        FieldType type = ListField<List, T>(
-            FieldKind::Named, [](void* list, size_t index) -> void* { return &(*static_cast<List*>(list))[index].second; });
+        FieldType type = ListField<List, T>(FieldKind::Named, [](void* list, size_t index) -> void* {
+            return &(*static_cast<List*>(list))[index].second;
+        });
         type.nameAt = [](void* list, size_t index) -> std::string& { return (*static_cast<List*>(list))[index].first; };
         return type;
     }

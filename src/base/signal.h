@@ -51,7 +51,8 @@ protected:
         return key;
     }
 
-    Subscription Append(const Object* owner, void* callable, void (*release)(void*), void (*invoke)(), MethodKey method);
+    Subscription Append(const Object* owner, void* callable, void (*release)(void*), void (*invoke)(),
+                        MethodKey method);
     void RemoveLast(const Object* owner, MethodKey method);
 
     Handlers handlers;

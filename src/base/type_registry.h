@@ -35,8 +35,8 @@ public:
     void AddAs(std::string_view name) {
         Object* (*make)() = nullptr;
         if constexpr (std::is_default_constructible_v<T>) make = []() -> Object* { return new T(); };
-        Insert(typeid(T),
-               {TypeOf<T>(), name, make, [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }});
+        Insert(typeid(T), {TypeOf<T>(), name, make,
+                           [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }});
     }
 
     const RegisteredType* Find(TypeId id) const;

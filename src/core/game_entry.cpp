@@ -102,7 +102,8 @@ void GameEntry::BuildSettingsInstance() {
     for (const Owned<IUtilityPresenter>& utility : coreSettings->utilityPresenters)
         settingsInstance.utilityPresenters.emplace_back(utility.Get());
     settingsInstance.saveData = coreSettings->GetSaveData();
-    settingsInstance.masterDataContainer = std::make_shared<DefaultMasterDataContainer>(coreSettings->defaultMasterDatas);
+    settingsInstance.masterDataContainer =
+        std::make_shared<DefaultMasterDataContainer>(coreSettings->defaultMasterDatas);
 }
 
 }  // namespace Velmora

@@ -47,7 +47,9 @@ public:
 
 private:
     /// An object may be destroyed without its removal being announced.
-    static bool IsLive(const ComponentGroup& group) { return group.isActivated && group.entity && group.entity->sceneObject; }
+    static bool IsLive(const ComponentGroup& group) {
+        return group.isActivated && group.entity && group.entity->sceneObject;
+    }
     ComponentGroup* InstanceOf(const Entity& entity) const;
 
     size_t groupSlotID;

@@ -6,6 +6,8 @@
 
 namespace Velmora {
 
-void RegisterEcsTypes(TypeRegistry& types) { types.Add<IComponent, Entity, EntityComponent, ColliderTriggerListener>(); }
+void RegisterEcsTypes(TypeRegistry& types) {
+    types.Add<IComponent, Entity, EntityComponent, ColliderTriggerListener>();
+}
 
 }  // namespace Velmora

@@ -1,4 +1,5 @@
-// The base of canvases that systems bind to. A canvas holds no game rules: it shows what it is given and reports clicks.
+// The base of canvases that systems bind to. A canvas holds no game rules: it shows what it is given and reports
+// clicks.
 #pragma once
 
 #include "engine/scene/behaviour.h"

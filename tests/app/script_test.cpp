@@ -29,11 +29,11 @@ nlohmann::json Ask(DrivenGame& game, const std::string& line) {
 
 TEST(Script, AnswersEachCommandAndRefusesWhatItCannotDo) {
     Playtest game{withButtons};
-    for (const char* line : {"ready", " wait 0.5\r", "tap 5 5", "press Low", "press Dig here", "clock -60", "key Escape",
-                             "network off", "focus off", "state", "find SoundComponent", "stats"})
+    for (const char* line : {"ready", " wait 0.5\r", "tap 5 5", "press Low", "press Dig here", "clock -60",
+                             "key Escape", "network off", "focus off", "state", "find SoundComponent", "stats"})
         EXPECT_EQ(Ask(game, line)["ok"], true) << line;
-    for (const char* line : {"dance", "wait", "wait -1", "wait 1s", "tap 5", "press Nothing", "press Buried", "focus up",
-                             "find Camera", "shot /no/such/folder/picture.png"})
+    for (const char* line : {"dance", "wait", "wait -1", "wait 1s", "tap 5", "press Nothing", "press Buried",
+                             "focus up", "find Camera", "shot /no/such/folder/picture.png"})
         EXPECT_EQ(Ask(game, line)["ok"], false) << line;
 }
 

@@ -37,7 +37,8 @@ struct AdGame : Playtest {
 
     void TakeOverHub() {
         Hub().onGetInterstitialRewardCoin.Set([this] { return CurrencyAmount{&coin, 1250}; });
-        Hub().onIncreaseCurrency.Set([this](Ref<CurrencyDefinition> paid, int amount) { coinsPaid += paid == &coin ? amount : 0; });
+        Hub().onIncreaseCurrency.Set(
+            [this](Ref<CurrencyDefinition> paid, int amount) { coinsPaid += paid == &coin ? amount : 0; });
     }
 
     AdvertizementUtility& Ads() const { return *Main().advertizementUtility; }
@@ -204,7 +205,8 @@ TEST(RewardedAd, PaysOnceAfterThreeSecondsAndNotWhenClosedEarly) {
 
     const std::vector<ServiceCall> revenue = ServiceCalls("attribution");
     ASSERT_THAT(revenue, SizeIs(3)) << "the banner and two rewarded ads";
-    EXPECT_THAT(revenue.back().values, IsSupersetOf({Pair("source", "applovin_max_sdk"), Pair("currency", "USD"), Pair("unit", "rewarded")}));
+    EXPECT_THAT(revenue.back().values,
+                IsSupersetOf({Pair("source", "applovin_max_sdk"), Pair("currency", "USD"), Pair("unit", "rewarded")}));
 }
 
 TEST(NoAds, ATimedPeriodHoldsBackBannerAndTimerUntilItEnds) {
@@ -240,7 +242,8 @@ TEST(NoAds, TheGameRunsWithoutANetwork) {
 }
 
 TEST(RemoteValues, MalformedNumbersGiveTheDefaultsWithAWarning) {
-    AdGame game(R"({"Interstitial": "soon", "Inst_playInterval": "nan", "Inst_StartQuest": "2.5", "Inst_TimeForce": "FALSE"})");
+    AdGame game(
+        R"({"Interstitial": "soon", "Inst_playInterval": "nan", "Inst_StartQuest": "2.5", "Inst_TimeForce": "FALSE"})");
     EXPECT_EQ(game.Pacing().playPeriod, 180);
     EXPECT_EQ(game.Pacing().basePlayInstCount, 120);
     EXPECT_EQ(game.Pacing().questNumber, 0);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "model/components/explosive_components.h"
-#include "model/components/natural_resource_component.h"
 #include "model/components/menu_components.h"
+#include "model/components/natural_resource_component.h"
 #include "model/components/porter_component.h"
 #include "model/definitions/explosive_item_attribute.h"
 #include "model/economy/currency_definition.h"
@@ -19,12 +19,10 @@ using Mode = ExplosiveButton::ButtonMode;
 
 struct Explosives : testing::Test {
     // The player is too weak to break a stone meanwhile.
-    Playtest game{{.floor = {". X . . . . . . . c c",
-                             ". . . . . . . . . . .",
-                             ". P . . c c . . . . .",
-                             ". . . . c . . . . . .",
-". . . . . . . . . . .", ". . T . . . . D . . .", ". . . . . . . . . . ."},
-                   .content = R"({
+    Playtest game{
+        {.floor = {". X . . . . . . . c c", ". . . . . . . . . . .", ". P . . c c . . . . .", ". . . . c . . . . . .",
+                   ". . . . . . . . . . .", ". . T . . . . D . . .", ". . . . . . . . . . ."},
+         .content = R"({
       "Player": {"EntityComponent": {"components": {"NaturalResourceCollectorComponent": {"initialCollectEfficiency": 0}}}},
       "PlayerPickaxe": {"initValue": 1}, "MinerPickaxe": {"initValue": 1},
       "ResourcesData": {"explosivePriceOff": {"productDefinition": {"uniqueID": "test_tnt"}, "time": 60}}})"}};

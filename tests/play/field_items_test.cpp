@@ -24,16 +24,16 @@ using testing::IsEmpty;
 Ref<AFieldItem> Item(const std::string& name) { return Assets::Find<AFieldItem>(name); }
 
 struct FieldItems : testing::Test {
-    Playtest game{{.floor = {". . . . . . . . .", ". P . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "c . . . . . . . ."},
+    Playtest game{{.floor = {". . . . . . . . .", ". P . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                             "c . . . . . . . ."},
                    .content = R"({"ResourcesData": {
       "scooterOneHourPriceOff": {"productDefinition": {"uniqueID": "hour"}, "time": 60},
       "scooterOneDayPriceOff": {"productDefinition": {"uniqueID": "day"}, "time": 60}}})"}};
     std::vector<std::string> sales;
 
     void RecordSales() {
-        game.Hub().onStartPriceOff.Set([this](Ref<PurchasePriceOff> sale) {
-            sales.push_back(sale->productDefinition->uniqueID);
-        });
+        game.Hub().onStartPriceOff.Set(
+            [this](Ref<PurchasePriceOff> sale) { sales.push_back(sale->productDefinition->uniqueID); });
     }
     int Count(const std::string& currency) const {
         return game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>(currency));
@@ -218,9 +218,10 @@ TEST_F(FieldItems, ABrokenStoneLeavesAnItemOnceAWaitThatFollowsThePlayerIsOver) 
 }
 
 TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
-    Playtest game{{.floor = {". . D . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . P C . . . ."},
-                   .quota = 4,
-                   .content = R"({"quarry_01": {"giftThreshold": "StandardGifts"}})"}};
+    Playtest game{
+        {.floor = {". . D . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . P C . . . ."},
+         .quota = 4,
+         .content = R"({"quarry_01": {"giftThreshold": "StandardGifts"}})"}};
     game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"};
     game.WalkToward("NaturalResourceComponent", 1.5f);
     ASSERT_TRUE(game.RunUntil([&] { return game.All<NaturalResourceComponent>().empty(); }, 30));

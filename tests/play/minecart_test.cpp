@@ -170,7 +170,8 @@ TEST(MinecartRoute, PiecesFollowTheChainAndARouteWithoutAGoalIsLeftOut) {
     ASSERT_EQ(game.All<RailwayComponent>().size(), 1u);
     std::string shapes;
     for (const Ref<SceneObject>& rail : game.First<RailwayComponent>().railwayPoints)
-        shapes += fmt::format("{}{} ", rail->Get<RailwayMultiDirection>()->isCorner ? "c" : "", RoundToInt(rail->EulerAngles().y) % 360);
+        shapes += fmt::format("{}{} ", rail->Get<RailwayMultiDirection>()->isCorner ? "c" : "",
+                              RoundToInt(rail->EulerAngles().y) % 360);
     EXPECT_EQ(shapes, "90 c0 180 c180 90 c90 0 0 c270 90 c0 c180 90 90 ");
     EXPECT_LT(Distance(PlaceOf(game.First<MinecartComponent>()), Playtest::Cell(8, 1)), 0.01f);
 }

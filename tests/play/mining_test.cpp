@@ -73,8 +73,15 @@ TEST(Mining, AStoneReleasesItsDropsInStepsAndNeverMoreThanItHas) {
     struct Case {
         int full, drops, durability, held;
     };
-    for (const Case& c : {Case{10, 3, 8, 3}, {10, 3, 7, 2}, {10, 3, 2, 1}, {10, 3, 1, 0}, {10, 3, -5, 0}, {2, 5, 1, 5},
-                          {2, 5, 0, 0}, {10, 0, 5, 0}, {9, 5, 1, 0}}) {
+    for (const Case& c : {Case{10, 3, 8, 3},
+                          {10, 3, 7, 2},
+                          {10, 3, 2, 1},
+                          {10, 3, 1, 0},
+                          {10, 3, -5, 0},
+                          {2, 5, 1, 5},
+                          {2, 5, 0, 0},
+                          {10, 0, 5, 0},
+                          {9, 5, 1, 0}}) {
         NaturalResourceData data;
         data.durability = c.full;
         data.resourceDropCount = c.drops;

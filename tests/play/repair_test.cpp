@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game_main.h"
 #include "engine/widgets/button.h"
 #include "model/components/bridge_component.h"
 #include "model/components/minecart_component.h"
@@ -7,7 +8,6 @@
 #include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
 #include "services/notifications/local_notification_utility.h"
-#include "app/game_main.h"
 #include "support/playtest.h"
 #include "support/services.h"
 #include "systems/framework/repair_system.h"
@@ -95,7 +95,8 @@ TEST(Repair, AnAdCutsItTokensEndItAndThenNeitherDoesAnything) {
         SCOPED_TRACE(isCart ? "cart" : "bridge");
         Stream game;
         game.StartRepairFrom(isCart ? 10 : 2, isCart ? 10 : 4);
-        const ARepairable& site = isCart ? static_cast<ARepairable&>(game.First<MinecartComponent>()) : game.First<BridgeComponent>();
+        const ARepairable& site =
+            isCart ? static_cast<ARepairable&>(game.First<MinecartComponent>()) : game.First<BridgeComponent>();
         const DateTime promised = site.finishTime;
         ASSERT_TRUE(game.RunUntil([&] { return game.HasButton("RepairWithAd"); }));
         game.Wait(3);

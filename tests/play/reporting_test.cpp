@@ -69,15 +69,16 @@ TEST(Analytics, HubReportsBecomeEvents) {
         hub.onByteBrewEventRewardAds_RepairBridge(45);
         hub.onByteBrewEventRewardAds_AddMiner();
     };
-    EXPECT_THAT(CallsDuring("analytics", raiseAll),
-                ElementsAre("QuestCleared description=Dig id=q1 playTime=77",
-                            "GiftReceived floor=" + game.SavedFloor().id + " giftIndex=1 playTime=77 type=TNT",
-                            "FloorCleared count=0 id=deep level=0 playTime=77", "FloorMapLevelUp id=area level=2 playTime=77",
-                            "CollectionAdded collectionItemsCount=9 count=3 item=fossil level=2 playTime=77",
-                            "MinecartRide playTime=77", "MissionCleared description=Dig id=q1",
-                            "MissionCompletionistCleared type=Weekly", "DailyOffer count=2 id=offer",
-                            "RewardAds description=TNT id=DoubleGiftBox", "RewardAds description=45 id=RepairBridge",
-                            "RewardAds description= id=AddMiner"));
+    EXPECT_THAT(
+        CallsDuring("analytics", raiseAll),
+        ElementsAre("QuestCleared description=Dig id=q1 playTime=77",
+                    "GiftReceived floor=" + game.SavedFloor().id + " giftIndex=1 playTime=77 type=TNT",
+                    "FloorCleared count=0 id=deep level=0 playTime=77", "FloorMapLevelUp id=area level=2 playTime=77",
+                    "CollectionAdded collectionItemsCount=9 count=3 item=fossil level=2 playTime=77",
+                    "MinecartRide playTime=77", "MissionCleared description=Dig id=q1",
+                    "MissionCompletionistCleared type=Weekly", "DailyOffer count=2 id=offer",
+                    "RewardAds description=TNT id=DoubleGiftBox", "RewardAds description=45 id=RepairBridge",
+                    "RewardAds description= id=AddMiner"));
 }
 
 TEST(Analytics, OnlyEveryFifthUpgradeIsReported) {
@@ -104,7 +105,9 @@ TEST(Analytics, NothingMultipliesOverFloorChanges) {
     EXPECT_EQ(logs[0].values.at("type"), "Exception");
 
     const auto pay = [] {
-        Provider<AAdMediator>()->EventsOf(AdFormat::MediumRectangle).onRevenuePaid({0.00002, "net", "unit", "menu", "c7"});
+        Provider<AAdMediator>()
+            ->EventsOf(AdFormat::MediumRectangle)
+            .onRevenuePaid({0.00002, "net", "unit", "menu", "c7"});
     };
     EXPECT_THAT(CallsDuring("analytics", pay),
                 ElementsAre("TrackAdEvent location=paid_menu provider=net revenue=0.00002 type=Banner unit=unit",
@@ -133,9 +136,11 @@ TEST(Haptics, PulsesFollowTheKindTheDeviceAndTheSetting) {
         });
     };
     Provider<LocalVibrator>()->sdkLevel = 28;
-    EXPECT_THAT(pulses(), ElementsAre("Vibrate milliseconds=40", "Vibrate milliseconds=60", "Vibrate pattern=0,60,50,60 repeat=-1"));
+    EXPECT_THAT(pulses(), ElementsAre("Vibrate milliseconds=40", "Vibrate milliseconds=60",
+                                      "Vibrate pattern=0,60,50,60 repeat=-1"));
     Provider<LocalVibrator>()->sdkLevel = 27;
-    EXPECT_THAT(pulses(), ElementsAre("Vibrate milliseconds=10", "Vibrate milliseconds=20", "Vibrate pattern=0,20,50,20 repeat=-1"));
+    EXPECT_THAT(pulses(), ElementsAre("Vibrate milliseconds=10", "Vibrate milliseconds=20",
+                                      "Vibrate pattern=0,20,50,20 repeat=-1"));
 
     game.Hub().onChangeIsValidVibration(false);
     game.Restart();
@@ -166,7 +171,8 @@ TEST(Review, RunsTheStoresFlowAndOnlyLogsARefusal) {
 
 TEST(ServiceLog, StaysSmallAndKeepsWholeRecentLines) {
     Playtest game;
-    for (int line = 0; line < 250; ++line) ServiceLog::Record("review", std::to_string(line), {{"text", std::string(9000, '\n')}});
+    for (int line = 0; line < 250; ++line)
+        ServiceLog::Record("review", std::to_string(line), {{"text", std::string(9000, '\n')}});
     ServiceLog::Record("review", "last", {{"text", "\xFF" + std::string(2'000'000, 'x')}});
     const std::vector<ServiceCall> calls = ServiceCalls("review");
     ASSERT_GT(calls.size(), 20u);
@@ -185,7 +191,8 @@ TEST(ServiceLog, AFileThatCannotBeWrittenCostsOneWarning) {
 TEST(WebLog, PostsEventsAsAFormOnceTheSceneHasAWriter) {
     LoopbackServer server;
     Playtest game{{.content = R"({"WebLog": {"GoogleDocsWriterMB": {}, "EntityComponent": {"components": {
-        "GoogleDocsWriterComponent": {"googleDocsWriteMB": ".", "settings": {"webApUrl": ")" + server.Address() + R"(/log"}}}}}})"}};
+        "GoogleDocsWriterComponent": {"googleDocsWriteMB": ".", "settings": {"webApUrl": ")" +
+                              server.Address() + R"(/log"}}}}}})"}};
     SystemList systems;
     systems.Add<GoogleDocsWriterSystem>();
     GameStat stat;
@@ -202,7 +209,8 @@ TEST(WebLog, PostsEventsAsAFormOnceTheSceneHasAWriter) {
     EXPECT_EQ(posts[0].line, "POST /log HTTP/1.1");
     EXPECT_THAT(posts[0].body, HasSubstr("GameStarted"));
     EXPECT_EQ(posts[1].body,
-              "text=%0A%5BEVENT%5D%20Dig%0A%5BVALUE%5D%20a%20%3D%201%26%3B%20b%20%3D%202%3B%20%0A%5BID%5D%20" + DeviceIdentifier());
+              "text=%0A%5BEVENT%5D%20Dig%0A%5BVALUE%5D%20a%20%3D%201%26%3B%20b%20%3D%202%3B%20%0A%5BID%5D%20" +
+                  DeviceIdentifier());
 }
 
 }  // namespace

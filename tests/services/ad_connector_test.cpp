@@ -27,14 +27,17 @@ struct ScriptedMediator final : AAdMediator {
 };
 
 struct AdConnector : Test {
-    TestEngine game{R"({"ServiceProviders": {"ScriptedMediator": {}}})", [](TypeRegistry& types) { types.Add<ScriptedMediator>(); }};
+    TestEngine game{R"({"ServiceProviders": {"ScriptedMediator": {}}})",
+                    [](TypeRegistry& types) { types.Add<ScriptedMediator>(); }};
     ScriptedMediator& mediator = *Provider<ScriptedMediator>();
     MaxSdkConnector& connector = *SceneObject::Create("Connector")->Add<MaxSdkConnector>();
     AdSetting setting;
 
     AdConnector() {
         const auto note = [this](std::string format) {
-            return [this, format](bool isSucceeded) { mediator.calls.push_back(format + (isSucceeded ? " succeeded" : " failed")); };
+            return [this, format](bool isSucceeded) {
+                mediator.calls.push_back(format + (isSucceeded ? " succeeded" : " failed"));
+            };
         };
         connector.cbInterstitialAd.Add(note("interstitial"));
         connector.cbRewardAd.Add(note("reward"));

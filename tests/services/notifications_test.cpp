@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/platform/preferences.h"
 #include "model/definitions/free_notification.h"
 #include "model/game_event.h"
@@ -41,7 +40,9 @@ struct Notifications : Test {
         utility->settings = Assets::Find<NotificationSettings>(settings);
         utility->SetupAsync({}).Result();
     }
-    void Store(const std::string& name, int minutes) { utility->SetFreeNotification(name, name, "", TimeSpan::FromMinutes(minutes)); }
+    void Store(const std::string& name, int minutes) {
+        utility->SetFreeNotification(name, name, "", TimeSpan::FromMinutes(minutes));
+    }
 
     /// What the device gets when the game is left for some minutes.
     std::vector<std::string> Leave(int minutes = 0) {
@@ -78,9 +79,10 @@ TEST_F(Notifications, OneShotsAreReplacedCancelledDroppedWhenPastAndKeptBetweenR
     Store("Cart", 20);
     utility->CancelFreeNotification("Cancelled");
     EXPECT_THAT(Leave(10), ElementsAre("Soon 04 09:02 #0", "Week 04 19:00 #0", "Cart 04 09:20 #0"));
-    EXPECT_THAT(Preferences::GetString("FreeNotificationInfos"),
-                StartsWith(R"({"scheduledIdentifiers":[{"identifier":"Soon","idOnWrapper":"1","title":"Soon","message":"",)"
-                           R"("scheduledDateTime":-)"));
+    EXPECT_THAT(
+        Preferences::GetString("FreeNotificationInfos"),
+        StartsWith(R"({"scheduledIdentifiers":[{"identifier":"Soon","idOnWrapper":"1","title":"Soon","message":"",)"
+                   R"("scheduledDateTime":-)"));
 
     Start();
     utility->CancelFreeNotification("Week");
@@ -89,7 +91,8 @@ TEST_F(Notifications, OneShotsAreReplacedCancelledDroppedWhenPastAndKeptBetweenR
 }
 
 TEST_F(Notifications, ADamagedListCountsAsEmpty) {
-    for (const char* stored : {"{", "[]", R"({"scheduledIdentifiers": 4})", R"({"scheduledIdentifiers": [{"identifier": 1}]})"}) {
+    for (const char* stored :
+         {"{", "[]", R"({"scheduledIdentifiers": 4})", R"({"scheduledIdentifiers": [{"identifier": 1}]})"}) {
         Preferences::SetString("FreeNotificationInfos", stored);
         Start();
         EXPECT_THAT(Leave(), IsEmpty()) << stored;

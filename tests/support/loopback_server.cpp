@@ -45,7 +45,8 @@ LoopbackServer::LoopbackServer(const std::string& body, int status, const std::s
     port = ntohs(address.sin_port);
 
     const std::string response =
-        fmt::format("HTTP/1.1 {} Status\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status, headers, body.size(), body);
+        fmt::format("HTTP/1.1 {} Status\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status, headers,
+                    body.size(), body);
     thread = std::thread(&LoopbackServer::Serve, this, status == silent ? "" : response);
 }
 

@@ -23,7 +23,8 @@ DriveOptions OptionsFor(const PlaytestSetup& setup, const std::string& dataFolde
     if (!setup.floor.empty()) {
         options.overrides.push_back({"quarry_01.map", fmt::to_string(fmt::join(setup.floor, "\n"))});
         changeFirstFloor(R"("giftThreshold": {"gifts": []})");
-        if (!setup.quests) changeFirstFloor(R"("floorQuestImplementations": null, "nextLevelFloorQuestImplementations": null)");
+        if (!setup.quests)
+            changeFirstFloor(R"("floorQuestImplementations": null, "nextLevelFloorQuestImplementations": null)");
     }
     if (setup.quota > 0) changeFirstFloor(fmt::format(R"("coalNorma": {})", setup.quota));
     if (!setup.content.empty()) options.overrides.push_back({"test.json", setup.content});
@@ -41,10 +42,13 @@ Vec3 Playtest::Cell(int column, int row) { return FloorGridUtility::CellToWorld(
 void Playtest::WalkToward(const std::string& recordName, float distance) {
     const std::vector<Ref<Entity>> found = Find(recordName);
     if (found.empty()) throw DriveError("there is no " + recordName + " to walk to");
-    const auto distanceTo = [this](Ref<Entity> entity) { return Distance(entity->transform->Position(), PlayerPosition()); };
+    const auto distanceTo = [this](Ref<Entity> entity) {
+        return Distance(entity->transform->Position(), PlayerPosition());
+    };
     const Vec3 goal = std::ranges::min(found, {}, distanceTo)->transform->Position();
     constexpr float widestReach = 4;
-    if (Walker(*this).WalkTo(goal, distance) > std::max(distance, widestReach)) throw DriveError("there is no way to the " + recordName);
+    if (Walker(*this).WalkTo(goal, distance) > std::max(distance, widestReach))
+        throw DriveError("there is no way to the " + recordName);
 }
 
 void Playtest::Restart() {

@@ -13,7 +13,8 @@ namespace Velmora {
 bool IsAdShowing(const Playtest& game) { return game.HasButton("CloseAd"); }
 
 void WatchAd(Playtest& game) {
-    if (!game.RunUntil([&] { return game.Shows("Reward earned!"); }, 5)) throw DriveError("No rewarded ad ran to its end");
+    if (!game.RunUntil([&] { return game.Shows("Reward earned!"); }, 5))
+        throw DriveError("No rewarded ad ran to its end");
     CloseAd(game);
 }
 

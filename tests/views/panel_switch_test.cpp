@@ -26,7 +26,8 @@ struct Panels : testing::Test {
 
 TEST_F(Panels, GoOffAfterTheDelayAndGiveTheFrontBackWhenTheySay) {
     using enum PanelSwitch::OrderReset;
-    for (const auto& [reset, orderWhileHiding, orderAfter] : {std::tuple{AtHide, 0, 0}, {AfterDelay, 8, 0}, {Never, 8, 8}}) {
+    for (const auto& [reset, orderWhileHiding, orderAfter] :
+         {std::tuple{AtHide, 0, 0}, {AfterDelay, 8, 0}, {Never, 8, 8}}) {
         PanelSwitch& menu = Make(reset);
         int closings = 0;
         EXPECT_TRUE(menu.Show());

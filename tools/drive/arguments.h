@@ -1,4 +1,5 @@
-// The words after a command's name. Each call takes the next, and throws `DriveError` when it is not what was asked for.
+// The words after a command's name. Each call takes the next, and throws `DriveError` when it is not what was asked
+// for.
 #pragma once
 
 #include <string>

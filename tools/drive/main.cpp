@@ -31,7 +31,10 @@ int main(int count, char** arguments) {
     CLI::App line{"Plays Velmora from a script on standard input, without a window."};
     line.add_option("--data-dir", options.dataFolder, "The folder for saves and preferences");
     line.add_option("--content", options.contentFolder, "The content folder");
-    line.add_option("--size", size, "The screen in pixels")->delimiter('x')->type_name("WxH")->check(CLI::Range(16, 8192));
+    line.add_option("--size", size, "The screen in pixels")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(16, 8192));
     line.add_option("--seed", options.seed, "The seed of the game's random numbers");
     line.add_option("--clock", clock, "The local time at the start, as \"2027-01-04 09:00:00\" (default: now)");
     line.add_flag("--render", options.render, "Draw every frame");

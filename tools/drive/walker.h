@@ -1,5 +1,5 @@
-// Steers the player as a finger would, along the navigation mesh. It answers no pop-up: while the player may not act, it
-// waits. Heights are ignored.
+// Steers the player as a finger would, along the navigation mesh. It answers no pop-up: while the player may not act,
+// it waits. Heights are ignored.
 #pragma once
 
 #include <optional>

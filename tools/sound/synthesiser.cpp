@@ -84,7 +84,8 @@ void CutToLength(const AudioClip& clip, StereoSamples& mix) {
     mix.resize(length);
     if (clip.isSeamless) return;
     const size_t fade = length / 8;
-    for (size_t index = 0; index < fade; ++index) mix[length - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
+    for (size_t index = 0; index < fade; ++index)
+        mix[length - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
 }
 
 void SetPeak(float decibels, StereoSamples& mix) {

@@ -30,7 +30,8 @@ float Oscillate(Waveform wave, float phase, float step, std::minstd_rand& noise)
         case Waveform::Triangle: return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);
         case Waveform::Saw: return Saw(phase, step);
         case Waveform::Square: return Saw(phase, step) - Saw(Wrap(phase + 0.5f), step);
-        case Waveform::Noise: return static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::modulus / 2) - 1;
+        case Waveform::Noise:
+            return static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::modulus / 2) - 1;
     }
     return 0;
 }
@@ -65,7 +66,8 @@ float Envelope(const Tone& tone, float time, float heldSeconds) {
     return level * (1 - tone.tremolo.y * (0.5f + 0.5f * Sine(tone.tremolo.x * time - 0.25f)));
 }
 
-void AddTone(const Tone& tone, float frequency, float heldSeconds, std::minstd_rand& noise, std::vector<float>& samples) {
+void AddTone(const Tone& tone, float frequency, float heldSeconds, std::minstd_rand& noise,
+             std::vector<float>& samples) {
     if (tone.wave != Waveform::Noise && frequency > highestFrequency) return;
     const float seconds = tone.sustain > 0 ? heldSeconds + tone.release : tone.attack + tone.decay;
     const size_t blocks = static_cast<size_t>(seconds * soundSampleRate) / controlInterval + 1;
@@ -75,14 +77,18 @@ void AddTone(const Tone& tone, float frequency, float heldSeconds, std::minstd_r
     float phase = 0, modulatorPhase = 0, level = 0;
     for (size_t first = 0; first < blocks * controlInterval; first += controlInterval) {
         const float time = static_cast<float>(first) * sampleTime;
-        const float semitones = tone.bend.x * std::exp(-time / tone.bend.y) + tone.vibrato.y * Sine(tone.vibrato.x * time);
+        const float semitones =
+            tone.bend.x * std::exp(-time / tone.bend.y) + tone.vibrato.y * Sine(tone.vibrato.x * time);
         const float step = std::min(frequency * std::exp2(semitones / 12), highestFrequency) * sampleTime;
         const float depth = tone.modulation.y * Fall(time, tone.modulation.z) / (2 * pi);
-        const float levelStep = (Envelope(tone, time + controlInterval * sampleTime, heldSeconds) - level) / controlInterval;
-        filter.Tune(tone.cutoff.y * std::pow(tone.cutoff.x / tone.cutoff.y, std::exp(-time / tone.sweepTime)), tone.resonance);
+        const float levelStep =
+            (Envelope(tone, time + controlInterval * sampleTime, heldSeconds) - level) / controlInterval;
+        filter.Tune(tone.cutoff.y * std::pow(tone.cutoff.x / tone.cutoff.y, std::exp(-time / tone.sweepTime)),
+                    tone.resonance);
 
         for (size_t index = first; index < first + controlInterval; ++index) {
-            float value = Oscillate(tone.wave, depth > 0 ? Wrap(phase + depth * Sine(modulatorPhase)) : phase, step, noise);
+            float value =
+                Oscillate(tone.wave, depth > 0 ? Wrap(phase + depth * Sine(modulatorPhase)) : phase, step, noise);
             if (tone.filter != ToneFilter::None) value = filter.Pass(tone.filter, value);
             samples[index] += value * level * tone.gain;
             level += levelStep;

@@ -66,6 +66,8 @@ StereoGain AudioModule::GainOf(const AudioSource& source) const {
     return {Clamp01(level * std::min(1 - side, 1.0f)), Clamp01(level * std::min(1 + side, 1.0f))};
 }
 
-void RegisterAudioTypes(TypeRegistry& types) { types.Add<AudioClip, Instrument, AudioMixer, AudioSource, AudioListener>(); }
+void RegisterAudioTypes(TypeRegistry& types) {
+    types.Add<AudioClip, Instrument, AudioMixer, AudioSource, AudioListener>();
+}
 
 }  // namespace Velmora

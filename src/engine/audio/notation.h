@@ -1,5 +1,5 @@
-// The text in which tracks are written: "C4 E4:2 -:1 | C4+E4+G4:4*0.5". A word is a pitch (C4, F#3, Bb5), several joined
-// by "+", or "-" for a rest. ":" gives its length in steps and "*" its strength. "|" must fall on a bar line.
+// The text in which tracks are written: "C4 E4:2 -:1 | C4+E4+G4:4*0.5". A word is a pitch (C4, F#3, Bb5), several
+// joined by "+", or "-" for a rest. ":" gives its length in steps and "*" its strength. "|" must fall on a bar line.
 #pragma once
 
 #include <vector>

@@ -92,7 +92,9 @@ HttpRequest::HttpRequest(const std::string& url, std::optional<HttpForm> form, f
     else if (Input::Reachability() == NetworkReachability::NotReachable)
         transfer->error = "The network is not reachable";
     else
-        work = [sent = transfer, address = EncodeAddress(url), form, timeOut] { sent->Perform(address, form, timeOut); };
+        work = [sent = transfer, address = EncodeAddress(url), form, timeOut] {
+            sent->Perform(address, form, timeOut);
+        };
     Engine::Get<BackgroundWork>().Run(WorkLane::Network, std::move(work), [sent = transfer] { sent->isDone = true; });
 }
 

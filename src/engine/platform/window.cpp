@@ -44,7 +44,9 @@ Vec2 MousePoint(SDL_Window* window, Vec2Int place) {
     return ScreenPoint(window, (Vec2{place} + 0.5f) / Vec2{size});
 }
 
-int FingerOf(const SDL_TouchFingerEvent& touch) { return static_cast<int>(touch.fingerId & (Input::mouseFingerId - 1)); }
+int FingerOf(const SDL_TouchFingerEvent& touch) {
+    return static_cast<int>(touch.fingerId & (Input::mouseFingerId - 1));
+}
 
 void Feed(SDL_Window* window, const SDL_Event& event) {
     const auto fingerPoint = [&] { return ScreenPoint(window, {event.tfinger.x, event.tfinger.y}); };
@@ -53,7 +55,9 @@ void Feed(SDL_Window* window, const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 InputFeed::TouchDown(Input::mouseFingerId, MousePoint(window, {event.button.x, event.button.y}));
             break;
-        case SDL_MOUSEMOTION: InputFeed::TouchMove(Input::mouseFingerId, MousePoint(window, {event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEMOTION:
+            InputFeed::TouchMove(Input::mouseFingerId, MousePoint(window, {event.motion.x, event.motion.y}));
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) InputFeed::TouchUp(Input::mouseFingerId);
             break;

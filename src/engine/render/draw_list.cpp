@@ -52,7 +52,8 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
 
 void DrawList::SortBlended() {
     for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
-    std::ranges::sort(blended, {}, [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });
+    std::ranges::sort(blended, {},
+                      [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });
 }
 
 }  // namespace Velmora

@@ -48,8 +48,11 @@ MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
     if (cached && cached->revision == mesh.Revision()) return *cached;
     cached = std::make_unique<CachedMesh>();
     for (const MeshVertex& vertex : mesh.Geometry().vertices) {
-        cached->vertices.push_back({vertex.position, Vec4{Normalized(vertex.normal), Clamp01(vertex.shine)} * 127.0f,
-                                    Bytes({Rgb(vertex.color), vertex.color.a}), Bytes({0, 0, 0, vertex.glow}), {}});
+        cached->vertices.push_back({vertex.position,
+                                    Vec4{Normalized(vertex.normal), Clamp01(vertex.shine)} * 127.0f,
+                                    Bytes({Rgb(vertex.color), vertex.color.a}),
+                                    Bytes({0, 0, 0, vertex.glow}),
+                                    {}});
     }
     cached->indices = mesh.Geometry().indices;
     cached->mesh = &mesh;
@@ -122,7 +125,8 @@ void MeshBatches::Merge(const Item& item, Vec2 white) {
 
     // Unlike an inverse, the cofactors carry normals through any scale, 0 included.
     const Vec3 x = item.matrix[0], y = item.matrix[1], z = item.matrix[2], origin = item.matrix[3];
-    const glm::mat3 cofactors = glm::mat3{glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)} * (isMirrored ? -1.0f : 1.0f);
+    const glm::mat3 cofactors =
+        glm::mat3{glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)} * (isMirrored ? -1.0f : 1.0f);
     const Look& look = item.look;
     const Vec4 tint = glm::max(Vec4{Rgb(look.color), look.color.a}, 0.0f);
     const glm::u8vec3 emission = Bytes({Rgb(look.emission), 0});
@@ -158,14 +162,16 @@ void MeshBatches::MergeQuad(const Item& item, Rect area, Vec3 eye) {
     // A quad shows from both sides.
     const Vec3 back = glm::cross(Vec3{item.matrix[0]}, Vec3{item.matrix[1]});
     const bool isSeenFromBehind = glm::dot(back, eye - Vec3{item.matrix[3]}) > 0;
-    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) merged.indices.push_back(first + (isSeenFromBehind ? 3 - corner : corner));
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+        merged.indices.push_back(first + (isSeenFromBehind ? 3 - corner : corner));
 }
 
 void MeshBatches::Bind(const Geometry& geometry, size_t firstInstance) const {
     geometry.layout.Bind();
     instanceBuffer.Bind();
     for (GLuint part = 0; part < sizeof(Instance) / sizeof(Vec4); part++)
-        Gl::Attribute(5 + part, 4, GL_FLOAT, sizeof(Instance), firstInstance * sizeof(Instance) + part * sizeof(Vec4), 1);
+        Gl::Attribute(5 + part, 4, GL_FLOAT, sizeof(Instance), firstInstance * sizeof(Instance) + part * sizeof(Vec4),
+                      1);
 }
 
 void MeshBatches::DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun) {

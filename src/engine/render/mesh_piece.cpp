@@ -25,9 +25,7 @@ Shapes::Solid Transformed(Shapes::Solid solid, Vec3 scale, Quat rotation = noRot
 
 void MeshPiece::Recolor::Describe(Fields& fields) { fields("from", from)("to", to); }
 void MeshPiece::Repetition::Describe(Fields& fields) { fields("count", count)("step", step)("turn", turn); }
-void MeshScatter::Describe(Fields& fields) {
-    fields("count", count)("area", area)("scale", scale)("tilt", tilt);
-}
+void MeshScatter::Describe(Fields& fields) { fields("count", count)("area", area)("scale", scale)("tilt", tilt); }
 
 void MeshPiece::Describe(Fields& fields) {
     fields("box", box)("wedge", wedge)("rock", rock)("sphere", sphere)("dome", dome)("cylinder", cylinder);

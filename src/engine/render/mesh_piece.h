@@ -10,14 +10,14 @@
 
 namespace Velmora {
 
-    struct MeshScatter {
-        int count = 1;
-        Vec3 area{0};
-        Vec2 scale{0.7f, 1.2f};
-        float tilt = 0;
+struct MeshScatter {
+    int count = 1;
+    Vec3 area{0};
+    Vec2 scale{0.7f, 1.2f};
+    float tilt = 0;
 
-        void Describe(Fields& fields);
-    };
+    void Describe(Fields& fields);
+};
 
 struct MeshPiece {
     struct Recolor {

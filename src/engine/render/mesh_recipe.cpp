@@ -84,7 +84,8 @@ void Paint(Faces& faces, const MeshPiece& piece, const Surroundings& around) {
         face.glow = std::max(face.glow, piece.glow);
         face.shine = std::max(face.shine, piece.shine);
     }
-    if (!piece.underside) std::erase_if(faces, [](const Face& face) { return Shapes::NormalOf(face.points).y < -0.5f; });
+    if (!piece.underside)
+        std::erase_if(faces, [](const Face& face) { return Shapes::NormalOf(face.points).y < -0.5f; });
 }
 
 /// Replaces the faces with `count` copies; `placement` gives the matrix of each.

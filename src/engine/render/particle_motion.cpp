@@ -78,8 +78,15 @@ void ParticleSystem::Emit(double birth, Vec3 shift) {
         case EmitterShape::Ring: origin = outward * radius; break;
     }
 
-    Particle particle{birth, dice.Within(startLifetime), dice.Within(size), dice.Within(rotation), dice.Within(spin),
-                      origin, direction * dice.Within(speed), dice.OnSphere(), startColor};
+    Particle particle{birth,
+                      dice.Within(startLifetime),
+                      dice.Within(size),
+                      dice.Within(rotation),
+                      dice.Within(spin),
+                      origin,
+                      direction * dice.Within(speed),
+                      dice.OnSphere(),
+                      startColor};
     if (!colors.empty())
         particle.color = startColor * colors[static_cast<size_t>(dice.Value() * static_cast<float>(colors.size()))];
     if (!localSpace) {

@@ -24,13 +24,15 @@ Vec2 Sample(QuadShape shape, Vec2 point) {
         case QuadShape::Disc: return {1, inside(distance, 1, 0.03f)};
         case QuadShape::Ring: return {1, inside(std::abs(distance - 0.92f), 0.08f, 0.03f)};
         case QuadShape::Star: {
-            const float spikes = inside(std::pow(std::abs(point.x), 0.55f) + std::pow(std::abs(point.y), 0.55f), 1, 0.1f);
+            const float spikes =
+                inside(std::pow(std::abs(point.x), 0.55f) + std::pow(std::abs(point.y), 0.55f), 1, 0.1f);
             return {1, std::max(spikes, inside(distance, 0.7f, 0.7f) * 0.5f)};
         }
         case QuadShape::Square: return {1, 1};
         case QuadShape::Puff: {
             const float rim = 0.84f + 0.16f * std::abs(std::sin(std::atan2(point.y, point.x) * 2.5f));
-            return {0.86f + 0.14f * inside(Distance(point, {-0.14f, -0.16f}), 0.76f, 0.2f), inside(distance, rim, 0.08f)};
+            return {0.86f + 0.14f * inside(Distance(point, {-0.14f, -0.16f}), 0.76f, 0.2f),
+                    inside(distance, rim, 0.08f)};
         }
     }
     return {};

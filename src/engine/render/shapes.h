@@ -21,7 +21,8 @@ Solid Box(Vec3 size, float bevel);
 Solid Rock(Vec3 size, int facets, uint32_t seed);
 /// A level sheet that faces up, cut into squares.
 Solid Plane(Vec2 size, int cuts);
-/// Turns (radius, height) points about y. They run upward on the outside; ends off the axis get a lid, unless they meet.
+/// Turns (radius, height) points about y. They run upward on the outside; ends off the axis get a lid, unless they
+/// meet.
 Solid Lathe(const std::vector<Vec2>& profile, int sides, float arc);
 /// An outline in the xy plane, which may be concave, thickened along z.
 Solid Extrude(std::vector<Vec2> outline, float depth, float bevel);

@@ -24,8 +24,8 @@ struct DropItemComponent : IComponent {
     bool isEffect = false;                                   ///< being collected or handed in
     Vec2Int parentResourceID = Vector2IntUtility::MinusOne;  ///< the cell of the stone it came from
     bool isCaptured = false;                                 ///< taken by a collector
-    bool isCollected = false;  ///< taken out of the tallies and the save
-    Routine flight;  ///< onto the stack, or off it
+    bool isCollected = false;                                ///< taken out of the tallies and the save
+    Routine flight;                                          ///< onto the stack, or off it
 
     void Describe(Fields& fields) override {
         fields("collider", collider)("effect", effect)("dropItemAnimator", dropItemAnimator);

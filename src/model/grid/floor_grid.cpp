@@ -9,7 +9,9 @@
 
 namespace Velmora {
 
-void FloorGrid::Cell::Describe(Fields& fields) { fields("id", id)("template", objectTemplate)("pos", pos)("blocks", blocks); }
+void FloorGrid::Cell::Describe(Fields& fields) {
+    fields("id", id)("template", objectTemplate)("pos", pos)("blocks", blocks);
+}
 
 void FloorGrid::Describe(Fields& fields) {
     fields("settings", settings)("groundGrid", groundGrid)("surfaceGrid", surfaceGrid)("mainGrid", mainGrid);

@@ -19,7 +19,8 @@ public:
 
     /// Empties the layers' parents and builds the proxies. Nothing is spawned.
     void GenerateProxyGrids(const FloorGrid& floorGrid);
-    static ProxyCells GenerateProxyGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells, Vec3 cellSize);
+    static ProxyCells GenerateProxyGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells,
+                                        Vec3 cellSize);
     /// Builds the navigation mesh and the fence. Follows `GenerateProxyGrids`, before any cell is spawned.
     void GenerateWalkableArea(const FloorGrid& floorGrid);
 

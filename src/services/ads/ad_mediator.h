@@ -10,7 +10,9 @@
 namespace Velmora {
 
 enum class AdFormat { Interstitial, Banner, Rewarded, AppOpen, MediumRectangle, RewardedInterstitial };
-constexpr const char* NamesOf(AdFormat) { return "Interstitial Banner Rewarded AppOpen MediumRectangle RewardedInterstitial"; }
+constexpr const char* NamesOf(AdFormat) {
+    return "Interstitial Banner Rewarded AppOpen MediumRectangle RewardedInterstitial";
+}
 
 enum class BannerPosition { BottomCenter };
 

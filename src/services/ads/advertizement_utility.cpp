@@ -124,7 +124,8 @@ void AdvertizementUtility::ActivateBanner(bool isActivate) {
         bannerManager->HideBanner();
 }
 
-void AdvertizementUtility::SetQuest(Ref<FloorQuestImplementations> implementations, int questNumber, bool isFirstFloor) {
+void AdvertizementUtility::SetQuest(Ref<FloorQuestImplementations> implementations, int questNumber,
+                                    bool isFirstFloor) {
     missionImplementations = implementations;
     if (isFirstFloor && questNumber < forcedInterstitialInfo.questNumber)
         forcedInterstitialInfo.isClearQuest = false;

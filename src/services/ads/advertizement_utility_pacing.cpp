@@ -50,7 +50,8 @@ void AdvertizementUtility::StepForcedInterstitial(float deltaTime) {
 
     pacing.playCounter += deltaTime;
     const float remaining = pacing.playPeriod - pacing.playCounter;
-    const bool isPermittedInTime = pacing.isShowInterstitial || pacing.playInterval - pacing.playIntervalCounter <= remaining;
+    const bool isPermittedInTime =
+        pacing.isShowInterstitial || pacing.playInterval - pacing.playIntervalCounter <= remaining;
     const bool isCountingDown = pacing.playCounter > pacing.playPeriod - pacing.prePlayTime &&
                                 (isPermittedInTime || instPrePlayCanvas->Self().IsActiveSelf());
     // Between two scenes nobody can say what the ad pays, and a period that is over waits for the next one.

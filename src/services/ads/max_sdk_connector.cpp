@@ -70,7 +70,8 @@ void MaxSdkConnector::SetupInterstitials() {
         LoadInterstitial();
         cbInterstitialAd(isInterstitialAdSucceeded);
     });
-    events.onRevenuePaid.Add(this, [this](const AdImpression& paid) { cbInterstitialRevenuePaid(ConvertVelmoraAdInfo(paid)); });
+    events.onRevenuePaid.Add(
+        this, [this](const AdImpression& paid) { cbInterstitialRevenuePaid(ConvertVelmoraAdInfo(paid)); });
     LoadInterstitial();
 }
 

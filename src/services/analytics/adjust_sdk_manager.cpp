@@ -8,7 +8,9 @@
 
 namespace Velmora {
 
-Ref<IAnalyticsSDKManager> AdjustOptions::AddManager(SceneObject& holder) const { return holder.Add<AdjustSDKManager>(); }
+Ref<IAnalyticsSDKManager> AdjustOptions::AddManager(SceneObject& holder) const {
+    return holder.Add<AdjustSDKManager>();
+}
 
 void AdjustOptions::Describe(Fields& fields) {
     AAnalyticsOption::Describe(fields);
@@ -39,8 +41,8 @@ Task<> AdjustSDKManager::ConnectAdsAsync(Ref<AdvertizementUtility> ads) {
 std::string AdjustSDKManager::AdID() const { return adjustObj->DeviceID(); }
 
 void AdjustSDKManager::TrackRevenue_MaxAd(const AdInfo& adInfo) {
-    adjustObj->TrackAdRevenue(
-        {"applovin_max_sdk", adInfo.revenue, adInfo.currencyCode, adInfo.networkName, adInfo.adUnitID, adInfo.placement});
+    adjustObj->TrackAdRevenue({"applovin_max_sdk", adInfo.revenue, adInfo.currencyCode, adInfo.networkName,
+                               adInfo.adUnitID, adInfo.placement});
 }
 
 }  // namespace Velmora

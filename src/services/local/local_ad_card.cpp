@@ -20,7 +20,8 @@ void LocalAdCard::ShowRewardProgress(float secondsWatched, float secondsNeeded) 
     const bool isEarned = secondsWatched >= secondsNeeded;
     rewardBar->SetActive(true);
     rewardFill->fillAmount = isEarned ? 1 : secondsWatched / secondsNeeded;
-    rewardText->SetText(isEarned ? "Reward earned!" : fmt::format("Reward in {}s", CeilToInt(secondsNeeded - secondsWatched)));
+    rewardText->SetText(isEarned ? "Reward earned!"
+                                 : fmt::format("Reward in {}s", CeilToInt(secondsNeeded - secondsWatched)));
     ShowCloseButton(!isEarned);
 }
 

@@ -19,7 +19,9 @@ void Record(const char* event, AdFormat format, const std::string& unitID) {
 
 }  // namespace
 
-void LocalAdMediator::Describe(Fields& fields) { fields("card", card)("banner", banner)("rewardSeconds", rewardSeconds); }
+void LocalAdMediator::Describe(Fields& fields) {
+    fields("card", card)("banner", banner)("rewardSeconds", rewardSeconds);
+}
 
 void LocalAdMediator::OnCreated() { card->closeButton->onClick.Add(this, &LocalAdMediator::CloseCard); }
 
@@ -115,7 +117,9 @@ void LocalAdMediator::WatchRewardedAd() {
     Notify(showing->format, showing->unitID, "RewardReceived", &AdFormatEvents::onRewardReceived);
 }
 
-void LocalAdMediator::AnswerLater(std::function<void()> give) { answers.push_back({Time::FrameCount(), std::move(give)}); }
+void LocalAdMediator::AnswerLater(std::function<void()> give) {
+    answers.push_back({Time::FrameCount(), std::move(give)});
+}
 
 void LocalAdMediator::Notify(AdFormat format, const std::string& unitID, const char* event,
                              Signal<void()> AdFormatEvents::* signal) {

@@ -19,11 +19,15 @@ void LocalEventAnalytics::SendEvent(const std::string& name, const EventValues& 
     ServiceLog::Record("analytics", name, values);
 }
 
-void LocalEventAnalytics::SendNumber(const std::string& name, double value) { SendEvent(name, {{"value", PlainDecimal(value)}}); }
+void LocalEventAnalytics::SendNumber(const std::string& name, double value) {
+    SendEvent(name, {{"value", PlainDecimal(value)}});
+}
 
-void LocalEventAnalytics::SendProgression(ProgressionStep step, const std::string& environment, const std::string& stage,
-                                          double value) {
-    SendEvent("Progression", {{"step", EnumName(step)}, {"environment", environment}, {"stage", stage}, {"value", PlainDecimal(value)}});
+void LocalEventAnalytics::SendProgression(ProgressionStep step, const std::string& environment,
+                                          const std::string& stage, double value) {
+    SendEvent(
+        "Progression",
+        {{"step", EnumName(step)}, {"environment", environment}, {"stage", stage}, {"value", PlainDecimal(value)}});
 }
 
 void LocalEventAnalytics::TrackAd(const TrackedAd& ad) {

@@ -19,7 +19,8 @@ public:
 
     void SendEvent(const std::string& name, const EventValues& values) override;
     void SendNumber(const std::string& name, double value) override;
-    void SendProgression(ProgressionStep step, const std::string& environment, const std::string& stage, double value) override;
+    void SendProgression(ProgressionStep step, const std::string& environment, const std::string& stage,
+                         double value) override;
     void TrackAd(const TrackedAd& ad) override;
 
     bool HasRemoteConfigs() const override { return remoteValues.has_value(); }

@@ -45,7 +45,9 @@ void LocalNotificationCenter::CancelAllDisplayed() {
     ServiceLog::Record("notifications", "CancelAllDisplayed");
 }
 
-bool LocalNotificationCenter::IsDelivered(int id) const { return fireTimes.contains(id) && fireTimes.at(id) <= Time::Now(); }
+bool LocalNotificationCenter::IsDelivered(int id) const {
+    return fireTimes.contains(id) && fireTimes.at(id) <= Time::Now();
+}
 
 void LocalNotificationCenter::RequestPermission(const std::string& permission) {
     ServiceLog::Record("notifications", "RequestPermission", {{"permission", permission}});

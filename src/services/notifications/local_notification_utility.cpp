@@ -140,8 +140,8 @@ void LocalNotificationUtility::ScheduleReturnReminders() {
     for (int count = 0; count < settings->repeatNotificationCount;) {
         for (const NotificationSettings::NotificationInfo& text : settings->repeatNotificationInfos) {
             const TimeSpan delay{repeatNotificationInfo.interval.ticks * (count + 1)};
-            notificationWrapper->ScheduleNotification(RETURNNOTI_BASEID + std::to_string(count), text.title, text.message,
-                                                      delay, count);
+            notificationWrapper->ScheduleNotification(RETURNNOTI_BASEID + std::to_string(count), text.title,
+                                                      text.message, delay, count);
             ++count;
         }
     }
@@ -158,6 +158,8 @@ void LocalNotificationUtility::RequestAndroid(Ref<GameEvent> gameEvent) {
     gameEvent->onTweenActivate(nullptr, RequestPermissionIE());
 }
 
-void LocalNotificationUtilityBehaviour::OnFocusChanged(bool hasFocus) { localNotificationUtility->OnApplicationFocus(hasFocus); }
+void LocalNotificationUtilityBehaviour::OnFocusChanged(bool hasFocus) {
+    localNotificationUtility->OnApplicationFocus(hasFocus);
+}
 
 }  // namespace Velmora

@@ -17,13 +17,15 @@ ANotificationCenter& Center() { return *Provider<ANotificationCenter>(); }
 }  // namespace
 
 void MobileNotificationWrapper::Initialize() {
-    Center().RegisterChannel({applicationIdentifier, productName, std::string("Notification of ") + productName, highImportance});
+    Center().RegisterChannel(
+        {applicationIdentifier, productName, std::string("Notification of ") + productName, highImportance});
 }
 
 std::string MobileNotificationWrapper::ScheduleNotification(const std::string&, const std::string& title,
-                                                            const std::string& message, TimeSpan elapseSpan, int badgeCount) {
-    return std::to_string(
-        Center().Send({applicationIdentifier, title, message, "icon_small", "icon_large", Time::Now() + elapseSpan, badgeCount}));
+                                                            const std::string& message, TimeSpan elapseSpan,
+                                                            int badgeCount) {
+    return std::to_string(Center().Send(
+        {applicationIdentifier, title, message, "icon_small", "icon_large", Time::Now() + elapseSpan, badgeCount}));
 }
 
 void MobileNotificationWrapper::CancelNotification(const std::string& notificationID) {

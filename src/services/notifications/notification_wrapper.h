@@ -23,8 +23,8 @@ public:
 class MobileNotificationWrapper final : public ALocalNotificationWrapper {
 public:
     void Initialize() override;
-    std::string ScheduleNotification(const std::string& identifier, const std::string& title, const std::string& message,
-                                     TimeSpan elapseSpan, int badgeCount) override;
+    std::string ScheduleNotification(const std::string& identifier, const std::string& title,
+                                     const std::string& message, TimeSpan elapseSpan, int badgeCount) override;
     void CancelNotification(const std::string& notificationID) override;
     void CancelAllNotifications() override;
     bool IsNotificationDelivered(const std::string& notificationID) override;

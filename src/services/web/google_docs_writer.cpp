@@ -17,7 +17,8 @@ Routine GoogleDocsWriter::Write(std::string webAppUrl, std::string text, bool us
 }
 
 Routine GoogleDocsWriterSettings::Write(const std::string& eventName, const std::string& value, bool useDebug) const {
-    return GoogleDocsWriter::Write(webApUrl, EVENT_PREFIX + eventName + VALUE_PREFIX + value + ID_PREFIX + DeviceIdentifier(), useDebug);
+    return GoogleDocsWriter::Write(
+        webApUrl, EVENT_PREFIX + eventName + VALUE_PREFIX + value + ID_PREFIX + DeviceIdentifier(), useDebug);
 }
 
 }  // namespace Velmora

@@ -32,7 +32,8 @@ std::string ToCSVURL(const std::string& url) {
     const std::string sheet = sheetAt == std::string::npos ? "0" : url.substr(sheetAt + sheetToken.size());
 
     std::string path = StringUtility::ReplaceFirst(CSV_URL_TEMPLATE, SHEET_ID, sheet);
-    for (int occurrence = 0; occurrence < 2; ++occurrence) path = StringUtility::ReplaceFirst(path, SPREADSHEET_ID, spreadsheet);
+    for (int occurrence = 0; occurrence < 2; ++occurrence)
+        path = StringUtility::ReplaceFirst(path, SPREADSHEET_ID, spreadsheet);
     return SpreadSheetUtility::BaseAddress() + path;
 }
 

@@ -11,7 +11,8 @@ std::string SpreadSheetUtility::BaseAddress() {
 }
 
 Task<std::optional<CSVRows>> SpreadSheetUtility::LoadCSVDatasAsync(std::string spreadSheetID, std::string sheetName) {
-    const HttpRequest request(BaseAddress() + "/spreadsheets/d/" + spreadSheetID + "/gviz/tq?tqx=out:csv&sheet=" + sheetName);
+    const HttpRequest request(BaseAddress() + "/spreadsheets/d/" + spreadSheetID +
+                              "/gviz/tq?tqx=out:csv&sheet=" + sheetName);
     co_await request.WaitUntilDone();
     if (!request.IsSucceeded()) {
         Log::Error("[SpreadSheetUtility] {}", request.Error());

@@ -14,7 +14,8 @@ void GameRuleSystem::SetupEvents() {
 void GameRuleSystem::OnUpdate(float deltaTime) { reviewTimer = std::min(reviewTimer + deltaTime, reviewInterval); }
 
 void GameRuleSystem::BindCamera() {
-    entityManager->Foreach<PlayerGroup>([this](PlayerGroup& player) { gameEvent->onSetCamera(player.data2, Camera::Main()); });
+    entityManager->Foreach<PlayerGroup>(
+        [this](PlayerGroup& player) { gameEvent->onSetCamera(player.data2, Camera::Main()); });
 }
 
 void GameRuleSystem::RequestReview() {

@@ -25,7 +25,8 @@ void GiftThresholdSystem::OnSpawnedEntity(Ref<Entity> entity) {
     component->giftRuntimeDatas.clear();
     if (!floor->giftThreshold) return;
     for (const FloorGift& gift : floor->giftThreshold->gifts)
-        component->giftRuntimeDatas.push_back({gift, saveData->insertedCoal >= gift.GetThresholdCount(floor->coalNorma)});
+        component->giftRuntimeDatas.push_back(
+            {gift, saveData->insertedCoal >= gift.GetThresholdCount(floor->coalNorma)});
 }
 
 void GiftThresholdSystem::CheckGiftThreshold(int currentCoal, int maxCoal) {

@@ -1,5 +1,5 @@
-// Owns a scene's systems in one fixed order, with the hub and the entities that they share; sets them up and ticks them.
-// It catches nothing: a system that throws ends that call for the systems after it.
+// Owns a scene's systems in one fixed order, with the hub and the entities that they share; sets them up and ticks
+// them. It catches nothing: a system that throws ends that call for the systems after it.
 #pragma once
 
 #include <memory>

@@ -35,7 +35,8 @@ void ShowModelRepairing(ARepairable& site) {
 
 }  // namespace
 
-ARepairSystem::ARepairSystem(std::shared_ptr<FloorSaveData> floorSaveData, std::shared_ptr<RepairSaveData> repairSaveData,
+ARepairSystem::ARepairSystem(std::shared_ptr<FloorSaveData> floorSaveData,
+                             std::shared_ptr<RepairSaveData> repairSaveData,
                              Ref<AdvertizementUtility> advertizementUtility,
                              Ref<LocalNotificationUtility> notificationUtility)
     : floorSaveData(std::move(floorSaveData)),
@@ -51,7 +52,9 @@ float ARepairSystem::CalculateRepairTime(const RepairSaveData& counts) {
     return rows.empty() ? 0 : rows.back().value;
 }
 
-int ARepairSystem::GetRepairTokenPrice(float remaining) { return CeilToInt(std::max(remaining, 0.0f) / TOKEN_SHORTEN_TIME); }
+int ARepairSystem::GetRepairTokenPrice(float remaining) {
+    return CeilToInt(std::max(remaining, 0.0f) / TOKEN_SHORTEN_TIME);
+}
 
 void ARepairSystem::SetupCollider(Ref<ARepairable> site) {
     const auto onPlayer = [this, site](ColliderTriggerListener::Contact& contact, std::function<void()> action) {
@@ -99,7 +102,8 @@ void ARepairSystem::ReopenPrompt(ARepairable& site) {
 void ARepairSystem::ShowRepairing(ARepairable& site) {
     const Ref<ARepairable> handle = &site;
     Prompt(site).ShowUIRepairing(
-        GetRepairUIData(site), [this, handle] { OnClickRewardButton(handle); }, [this, handle] { OnClickTokenButton(*handle); });
+        GetRepairUIData(site), [this, handle] { OnClickRewardButton(handle); },
+        [this, handle] { OnClickTokenButton(*handle); });
 }
 
 RepairUIData ARepairSystem::GetRepairUIData(const ARepairable& site) const {
@@ -146,7 +150,9 @@ void ARepairSystem::OnClickTokenButton(ARepairable& site) {
     SetFinishTime(site, Time::Now());
 }
 
-void ARepairSystem::ShortenTimer(ARepairable& site, float seconds) { SetFinishTime(site, site.finishTime.AddSeconds(-seconds)); }
+void ARepairSystem::ShortenTimer(ARepairable& site, float seconds) {
+    SetFinishTime(site, site.finishTime.AddSeconds(-seconds));
+}
 
 void ARepairSystem::SetFinishTime(ARepairable& site, DateTime finishTime) {
     site.finishTime = finishTime;

@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/random.h"
+#include "model/components/sound_component.h"
 #include "model/definitions/floor_definition.h"
 #include "model/resources_data.h"
 #include "model/save/player_save_data.h"
-#include "model/components/sound_component.h"
 #include "systems/framework/tween_system.h"
 
 namespace Velmora {

@@ -1,5 +1,5 @@
-// Turns the first finger into hub notifications. It is first in the list, so every other system sees this frame's touch.
-// A touch that began is followed by `onOneTouchEnded` or by `onOneTouchCanceled`: listen to both.
+// Turns the first finger into hub notifications. It is first in the list, so every other system sees this frame's
+// touch. A touch that began is followed by `onOneTouchEnded` or by `onOneTouchCanceled`: listen to both.
 #pragma once
 
 #include "core/touch/touch_reader.h"

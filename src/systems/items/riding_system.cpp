@@ -17,10 +17,9 @@ namespace Velmora {
 
 void RidingSystem::SetupEvents() {
     gameEvent->onPurchaseRideVehicle.Add(this, &RidingSystem::RideGrantedVehicle);
-    gameEvent->onRideVehicle.Add(this, [this](Ref<RiderComponent> rider, Ref<FieldItemComponent> item,
-                                              Ref<FieldItem_Vehicle> vehicle, int multiplier) {
-        RideVehicle(rider, item, vehicle, vehicle->effectTime, multiplier);
-    });
+    gameEvent->onRideVehicle.Add(
+        this, [this](Ref<RiderComponent> rider, Ref<FieldItemComponent> item, Ref<FieldItem_Vehicle> vehicle,
+                     int multiplier) { RideVehicle(rider, item, vehicle, vehicle->effectTime, multiplier); });
     gameEvent->onLoadRideVehicle.Add(this, &RidingSystem::RideVehicle);
     gameEvent->getFirstRiderComponent.Set(this, &RidingSystem::GetFirstRiderComponent);
 }
@@ -115,7 +114,8 @@ void RidingSystem::GetOffVehicle(Ref<RiderComponent> rider) {
     StartSequence(GetOffVehicleIE(rider, std::exchange(rider->riderItemRenderer, nullptr)));
     gameEvent->getOffVehicle(rider);
     rider->currentRidingVehicle = nullptr;
-    StartFollowUpSale(*gameEvent, *purchaseItemsSaveData, Tuning().purchasedVehicle, Tuning().scooterOneHourPriceOff, Tuning().scooterOneDayPriceOff);
+    StartFollowUpSale(*gameEvent, *purchaseItemsSaveData, Tuning().purchasedVehicle, Tuning().scooterOneHourPriceOff,
+                      Tuning().scooterOneDayPriceOff);
 }
 
 Routine RidingSystem::GetOffVehicleIE(Ref<RiderComponent> rider, Ref<VehicleRenderer> model) {

@@ -1,5 +1,5 @@
-// How drops fly. Each frame an arc moves its item part of the way to a goal that itself slides from the apex to the end,
-// so the item swells on the way and lands softly, also on a target that moves.
+// How drops fly. Each frame an arc moves its item part of the way to a goal that itself slides from the apex to the
+// end, so the item swells on the way and lands softly, also on a target that moves.
 #include "model/components/natural_resource_collector_component.h"
 #include "model/definitions/drop_item_attribute.h"
 #include "model/resources_data.h"

@@ -1,11 +1,11 @@
 // How stones enter the floor: from their save records, or in place of coal.
+#include "ecs/collider_trigger_listener.h"
 #include "model/definitions/drop_item_attribute.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/game_constants.h"
 #include "model/grid/floor_grid.h"
 #include "systems/mining/natural_resource_system.h"
-#include "ecs/collider_trigger_listener.h"
 #include "views/world/stone_animator.h"
 
 namespace Velmora {

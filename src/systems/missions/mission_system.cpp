@@ -68,7 +68,8 @@ bool& MissionSystem::CompletionFlagOf(MissionType type) const {
 }
 
 MissionSet MissionSystem::GetSet(MissionType type) const {
-    if (type == MissionType::Daily) return {RecordsOf(type), CompletionFlagOf(type), Tuning().dailyMissionImplementations};
+    if (type == MissionType::Daily)
+        return {RecordsOf(type), CompletionFlagOf(type), Tuning().dailyMissionImplementations};
     return {RecordsOf(type), CompletionFlagOf(type), Tuning().weeklyMissionImplementations};
 }
 

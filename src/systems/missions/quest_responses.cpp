@@ -4,7 +4,8 @@
 
 namespace Velmora {
 
-void TQResponse_FocusToUpgradeButtonPlayerPickaxe::OnTutorialQuestStarted(Ref<TutorialQuestDefinition>, GameEvent& gameEvent) {
+void TQResponse_FocusToUpgradeButtonPlayerPickaxe::OnTutorialQuestStarted(Ref<TutorialQuestDefinition>,
+                                                                          GameEvent& gameEvent) {
     gameEvent.onUpgradeCanvasFocusToUpgradeButtonPlayerPickaxe();
 }
 

@@ -52,7 +52,9 @@ void ByteBrewBridgeSystem::ByteBrewBridgeILRD::SubscribeMaxImpressions() {
     if (!subscribed) {
         subscribed = Provider<AAdMediator>();
         for (const ReportedFormat& format : reportedFormats)
-            subscribed->EventsOf(format.format).onRevenuePaid.Add([format](const AdImpression& ad) { ReportImpression(format, ad); });
+            subscribed->EventsOf(format.format).onRevenuePaid.Add([format](const AdImpression& ad) {
+                ReportImpression(format, ad);
+            });
     } else if (IsDebugVelmora) {
         Log::Info("Ignoring duplicate gameanalytics subscription");
     }

@@ -32,7 +32,8 @@ void ByteBrewBridgeSystem::InitializeRemoteConfigs() {
         const auto [currency, amount] = gameEvent->onGetInterstitialRewardCoin();
         if (currency) gameEvent->onIncreaseCurrency(currency, amount);
     });
-    advertizementUtility->getInterstitialRewardValue.Set(this, [this] { return gameEvent->onGetInterstitialRewardCoin(); });
+    advertizementUtility->getInterstitialRewardValue.Set(this,
+                                                         [this] { return gameEvent->onGetInterstitialRewardCoin(); });
     analytics->onRemoteConfigsUpdated.Add(this, [this] { ApplyRemoteConfigs(initialIntervalByUpdate); });
     advertizementUtility->forcedInterstitialInfo.isShowInterstitial = false;
 }
@@ -68,8 +69,8 @@ void ByteBrewBridgeSystem::ApplyRemoteConfigs(float defaultInitialInterval) {
     pacing.isPlay = false;
     pacing.questNumber = RemoteNumber(*analytics, "Inst_StartQuest", 0);
     if (DebugLogSettingsProvider::IsDebugVelmora)
-        Log::Info("SetInterstitialRemoteConfig: {}, {}, {}, {}{}", pacing.playPeriod, initialInterval, pacing.basePlayInstCount,
-                  switches, pacing.questNumber);
+        Log::Info("SetInterstitialRemoteConfig: {}, {}, {}, {}{}", pacing.playPeriod, initialInterval,
+                  pacing.basePlayInstCount, switches, pacing.questNumber);
     // The answer opens the quest gate and starts the forced timer again, where they are allowed.
     gameEvent->onCallCheckQuestClear();
 }

@@ -23,7 +23,8 @@ void ByteBrewBridgeSystem::SetupEvents() {
     Log::OnEntry().Add(this, [this](const LogEntry& entry) {
         // The provider may end before the scene when the game closes.
         if (!entry.IsError() || !analytics) return;
-        analytics->SendEvent("Log", {{"condition", entry.message}, {"stackTrace", entry.stackTrace}, {"type", EnumName(entry.type)}});
+        analytics->SendEvent(
+            "Log", {{"condition", entry.message}, {"stackTrace", entry.stackTrace}, {"type", EnumName(entry.type)}});
     });
     SetupProgressReports();
     SetupRewardAdReports();
@@ -38,17 +39,22 @@ void ByteBrewBridgeSystem::SetupProgressReports() {
     GameEvent& hub = *gameEvent;
     hub.onByteBrewEventUpgrade.Set(this, [this](const UpgradeStatus& status) {
         if (status.level % 5 != 0) return;
-        SendWithPlayTime("Upgrade", {{"floor", CurrentFloorID()}, {"type", status.upgradeType->id}, {"level", to_string(status.level)}});
+        SendWithPlayTime(
+            "Upgrade",
+            {{"floor", CurrentFloorID()}, {"type", status.upgradeType->id}, {"level", to_string(status.level)}});
     });
     hub.onByteBrewEventQuestCleared.Set(this, [this](Ref<TutorialQuestDefinition> quest) {
         SendWithPlayTime("QuestCleared", {{"id", quest->id}, {"description", quest->description}});
     });
     hub.onByteBrewEventGiftReceived.Set(this, [this](const FloorGift& gift, int giftIndex) {
-        SendWithPlayTime("GiftReceived", {{"floor", CurrentFloorID()}, {"giftIndex", to_string(giftIndex)}, {"type", gift.fieldItem->id}});
+        SendWithPlayTime(
+            "GiftReceived",
+            {{"floor", CurrentFloorID()}, {"giftIndex", to_string(giftIndex)}, {"type", gift.fieldItem->id}});
     });
     hub.onByteBrewEventFloorCleared.Set(this, [this](const std::string& floorID, int level) {
         const int count = SaveDataUtility::GetTotalFloorClearCount(saveData);
-        SendWithPlayTime("FloorCleared", {{"count", to_string(count)}, {"id", floorID}, {"level", to_string(level - 1)}});
+        SendWithPlayTime("FloorCleared",
+                         {{"count", to_string(count)}, {"id", floorID}, {"level", to_string(level - 1)}});
     });
     hub.onByteBrewEventFloorMapLevelUp.Set(this, [this](const std::string& floorGroupID, int level) {
         SendWithPlayTime("FloorMapLevelUp", {{"id", floorGroupID}, {"level", to_string(level - 1)}});
@@ -65,8 +71,9 @@ void ByteBrewBridgeSystem::SetupProgressReports() {
     hub.onByteBrewEventMissionCleared.Set(this, [this](Ref<AMissionDefinition> mission) {
         analytics->SendEvent("MissionCleared", {{"id", mission->id}, {"description", mission->description}});
     });
-    hub.onByteBrewEventMissionCompletionistCleared.Set(
-        this, [this](MissionType type) { analytics->SendEvent("MissionCompletionistCleared", {{"type", EnumName(type)}}); });
+    hub.onByteBrewEventMissionCompletionistCleared.Set(this, [this](MissionType type) {
+        analytics->SendEvent("MissionCompletionistCleared", {{"type", EnumName(type)}});
+    });
     hub.onByteBrewEventDailyOffer.Set(this, [this](const std::string& id, int count) {
         analytics->SendEvent("DailyOffer", {{"id", id}, {"count", to_string(count)}});
     });
@@ -92,7 +99,8 @@ void ByteBrewBridgeSystem::SetupRewardAdReports() {
 
 void ByteBrewBridgeSystem::SystemSetupBeforeStart() {
     if (const auto player = saveData->GetSaveData<PlayerInfoSaveData>())
-        SendWithPlayTime("GameStart", {{"loginCount", to_string(player->loginCount)}, {"loginCountByDay", to_string(player->loginCountByDay)}});
+        SendWithPlayTime("GameStart", {{"loginCount", to_string(player->loginCount)},
+                                       {"loginCountByDay", to_string(player->loginCountByDay)}});
     InitializeRemoteConfigs();
 }
 

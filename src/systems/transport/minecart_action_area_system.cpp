@@ -141,7 +141,8 @@ void MinecartActionAreaSystem::PutPlayerToMinecart(Area& area) {
 void MinecartActionAreaSystem::CallMinecart(Area& area) {
     if (gameStat->isExchanging || area.isCurrentSide) return;
     const Ref<MinecartComponent> cart = CartOf(area);
-    if (!cart || cart->HasLoad() || cart->isMove || !gameEvent->onIsAngleOfView(area.owner->transform->Position())) return;
+    if (!cart || cart->HasLoad() || cart->isMove || !gameEvent->onIsAngleOfView(area.owner->transform->Position()))
+        return;
     if (gameEvent->onCheckCanMinecartMove(cart) && !IsBeingLoadedOrBoarded(cart))
         gameEvent->onStartMoveMinecart(cart, !area.isFarSide);
 }
@@ -152,8 +153,8 @@ bool MinecartActionAreaSystem::IsBeingLoadedOrBoarded(Ref<MinecartComponent> car
     return isBusy;
 }
 
-void MinecartActionAreaSystem::PutDropItem(Ref<NaturalResourceCollectorComponent> collector, Ref<MinecartComponent> cart,
-                                           Ref<Area> area) {
+void MinecartActionAreaSystem::PutDropItem(Ref<NaturalResourceCollectorComponent> collector,
+                                           Ref<MinecartComponent> cart, Ref<Area> area) {
     if (collector->dropItems.empty() || gameStat->isExchanging || collector->isRelease) return;
     collector->isRelease = cart->isLoading = true;
     StartSequence(PutDropItemIE(collector, cart, area));
@@ -167,8 +168,9 @@ Routine MinecartActionAreaSystem::PutDropItemIE(Ref<NaturalResourceCollectorComp
     DeliveryPacing pacing(Tuning(), batch.size());
     for (const Ref<DropItemComponent>& item : batch) {
         if (std::ranges::count(collector->dropItems, item) == 0) continue;
-        const Vec3 place = GetStoragePoint(item->attribute->baseScale * item->attribute->colliderScale, cart->storageSize,
-                                           static_cast<int>(loaded.size()), cart->oreStoragePoint->Position());
+        const Vec3 place =
+            GetStoragePoint(item->attribute->baseScale * item->attribute->colliderScale, cart->storageSize,
+                            static_cast<int>(loaded.size()), cart->oreStoragePoint->Position());
         gameEvent->onPutItemEffect(item, item->owner->sceneObject, place);
         gameEvent->onVibrate(HapticsType::Light);
         loaded.push_back(item);
@@ -182,7 +184,8 @@ Routine MinecartActionAreaSystem::PutDropItemIE(Ref<NaturalResourceCollectorComp
     for (const Ref<DropItemComponent>& item : loaded) {
         if (std::erase(collector->dropItems, item) == 0) continue;
         item->owner->transform->SetParent(cart->oreStoragePoint);
-        (item->attribute->dropItemType == DropItemType::RareOre ? cart->oreDropItems : cart->coalDropItemList).push_back(item);
+        (item->attribute->dropItemType == DropItemType::RareOre ? cart->oreDropItems : cart->coalDropItemList)
+            .push_back(item);
     }
     co_await TweenSystem::WaitTime(loadSettleSeconds);
 

@@ -32,7 +32,8 @@ private:
     bool IsBeingLoadedOrBoarded(Ref<MinecartComponent> cart);
 
     void PutDropItem(Ref<NaturalResourceCollectorComponent> collector, Ref<MinecartComponent> cart, Ref<Area> area);
-    Routine PutDropItemIE(Ref<NaturalResourceCollectorComponent> collector, Ref<MinecartComponent> cart, Ref<Area> area);
+    Routine PutDropItemIE(Ref<NaturalResourceCollectorComponent> collector, Ref<MinecartComponent> cart,
+                          Ref<Area> area);
 };
 
 }  // namespace Velmora

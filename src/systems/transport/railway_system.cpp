@@ -23,7 +23,8 @@ void GenerateCollider(RailwayComponent& railway) {
 void CreateWay(RailwayComponent& railway) {
     if (!railway.splineContainer) return;
     railway.splineContainer->Clear();
-    for (const Ref<SceneObject>& point : railway.railwayPoints) railway.splineContainer->AddKnot(point->LocalPosition());
+    for (const Ref<SceneObject>& point : railway.railwayPoints)
+        railway.splineContainer->AddKnot(point->LocalPosition());
 }
 
 }  // namespace

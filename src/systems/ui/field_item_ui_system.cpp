@@ -15,7 +15,8 @@ void FieldItemUISystem::SetupEvents() {
         if (const auto holder = entity->GetComponent<FieldItemUIComponet>()) component = holder;
     });
     gameEvent->onShowFieldItemUI.Add(this, &FieldItemUISystem::ShowUI);
-    gameEvent->getIsFieldItemUIShowing.Set(this, [this] { return component && component->fieldItemCanvas->IsShowing(); });
+    gameEvent->getIsFieldItemUIShowing.Set(this,
+                                           [this] { return component && component->fieldItemCanvas->IsShowing(); });
 }
 
 void FieldItemUISystem::ShowUI(Ref<FieldItemComponent> item, const FieldItemUIShowParameter& parameter, int placement) {

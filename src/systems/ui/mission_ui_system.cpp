@@ -74,19 +74,24 @@ MissionMenuDelegates MissionUISystem::MakeDelegates() {
         PlayClick();
     });
 
-    menu.GetDailyQuestData.Add(this, [this] { return GetTabData(gameEvent->GetDailyMissionSaveData(), dailyID, *gameEvent); });
-    menu.GetWeeklyQuestData.Add(this, [this] { return GetTabData(gameEvent->GetWeeklyMissionSaveData(), weeklyID, *gameEvent); });
+    menu.GetDailyQuestData.Add(
+        this, [this] { return GetTabData(gameEvent->GetDailyMissionSaveData(), dailyID, *gameEvent); });
+    menu.GetWeeklyQuestData.Add(
+        this, [this] { return GetTabData(gameEvent->GetWeeklyMissionSaveData(), weeklyID, *gameEvent); });
     menu.GetResetTimeDaily.Add([] { return GetResetTime(MissionCalendar::NextDailyReset); });
     menu.GetResetTimeWeekly.Add([] { return GetResetTime(MissionCalendar::NextWeeklyReset); });
 
-    menu.OnQuestPanel_GetButtonClicked.Add(this, [this](const MissionUIData& data) { gameEvent->onApplyMissionReward(data.id); });
+    menu.OnQuestPanel_GetButtonClicked.Add(
+        this, [this](const MissionUIData& data) { gameEvent->onApplyMissionReward(data.id); });
     menu.OnCompletionistPanel_GetButtonClicked.Add(this, [this](const CompletionistUIData& data) {
         gameEvent->onApplyMissionCompletionistReward(data.id == weeklyID ? MissionType::Weekly : MissionType::Daily);
     });
 
     menu.CanHideRedBadge.Add(this, &MissionUISystem::HasClaimedEverything);
-    menu.CanHideDailyTabRedBadge.Add(this, [this] { return HasClaimedAllClaimableRewards(gameEvent->GetDailyMissionSaveData()); });
-    menu.CanHideWeeklyTabRedBadge.Add(this, [this] { return HasClaimedAllClaimableRewards(gameEvent->GetWeeklyMissionSaveData()); });
+    menu.CanHideDailyTabRedBadge.Add(
+        this, [this] { return HasClaimedAllClaimableRewards(gameEvent->GetDailyMissionSaveData()); });
+    menu.CanHideWeeklyTabRedBadge.Add(
+        this, [this] { return HasClaimedAllClaimableRewards(gameEvent->GetWeeklyMissionSaveData()); });
     menu.CanHideAchievementRedBadge.Add([] { return true; });
 
     menu.OnPlaySE_Click.Add(this, &MissionUISystem::PlayClick);

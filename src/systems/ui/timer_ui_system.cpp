@@ -16,7 +16,8 @@ void TimerUISystem::SetupEvents() {
         this, [this](const std::string& id, float time) { component->timerCanvas->AddTime(id, time); });
     gameEvent->onOverrideTimerUI.Add(
         this, [this](const std::string& id, float time) { component->timerCanvas->OverrideTimer(id, time); });
-    gameEvent->onStopCountDownUI.Add(this, [this](const std::string& id) { component->timerCanvas->StopCountDown(id); });
+    gameEvent->onStopCountDownUI.Add(this,
+                                     [this](const std::string& id) { component->timerCanvas->StopCountDown(id); });
 }
 
 void TimerUISystem::OnUpdate(float) {

@@ -36,7 +36,8 @@ void TurnPointer(LocationIconComponent& icon, std::optional<Vec3> toward, float 
         degrees = (toward->z < 0 ? 180 : 0) + std::atan2(way.y, way.x) * radiansToDegrees +
                   LocationUIComponent::ICON_ROTATE_OFFSET;
     }
-    pointer.SetRotation(Slerp(pointer.Rotation(), Euler({0, 0, degrees}), deltaTime * LocationUIComponent::ICON_ROTATE_SPEED));
+    pointer.SetRotation(
+        Slerp(pointer.Rotation(), Euler({0, 0, degrees}), deltaTime * LocationUIComponent::ICON_ROTATE_SPEED));
     icon.icon->Self().SetRotation(noRotation);
     icon.distanceText->Self().SetRotation(noRotation);
 }
@@ -81,7 +82,8 @@ void LocationUISystem::DestroyIcon(Ref<LocationComponent> location) {
     if (entry == component->locationProperties.end()) return;
     ForceShow(*entry->icon, false);
     RunAfter(destroyDelay, [this, icon = entry->icon] {
-        if (!std::erase_if(component->locationProperties, [&](const Entry& other) { return other.icon == icon; })) return;
+        if (!std::erase_if(component->locationProperties, [&](const Entry& other) { return other.icon == icon; }))
+            return;
         icon->owner->sceneObject->SetActive(false);
         gameEvent->onRemovedEntity(icon->owner);
     });
@@ -107,7 +109,8 @@ void LocationUISystem::OnUpdate(float deltaTime) {
     }
 }
 
-void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIconComponent& icon, float deltaTime) const {
+void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIconComponent& icon,
+                                  float deltaTime) const {
     const Vec3 point = Camera::Main()->WorldToScreenPoint(location.Pos());
     const Vec2 screen = Screen::Size(), size = icon.Size() * Canvas::ScaleFactor();
     const bool isOutside =

@@ -95,10 +95,12 @@ std::optional<MinecartRootComponents> CreateMinecartRoot(const std::shared_ptr<P
     if (!goal) return std::nullopt;
 
     const Ref<EntityComponent> railway = Instantiate(settings.railwayRootTemplate);
-    if (const auto track = railway->GetComponentRaw<RailwayComponent>()) track->railwayPoints = ToSceneObjectList(chain);
+    if (const auto track = railway->GetComponentRaw<RailwayComponent>())
+        track->railwayPoints = ToSceneObjectList(chain);
 
     const Ref<SceneObject> lastRail = chain.back()->spawnedObject;
-    const Ref<EntityComponent> minecart = Instantiate(settings.minecartTemplate, lastRail->Position(), lastRail->Rotation());
+    const Ref<EntityComponent> minecart =
+        Instantiate(settings.minecartTemplate, lastRail->Position(), lastRail->Rotation());
     if (const auto cart = minecart->GetComponentRaw<MinecartComponent>()) {
         cart->railwayComponent = railway;
         cart->id = start->gridPos;
@@ -133,7 +135,8 @@ std::vector<MinecartRootComponents> CreateMinecartRoots(const MinecartRootCells&
         if (const auto route = CreateMinecartRoot(start, cells, settings))
             routes.push_back(*route);
         else
-            Log::Warning("[FloorGridUtility] The route from ({}, {}) reaches no goal.", start->gridPos.x, start->gridPos.y);
+            Log::Warning("[FloorGridUtility] The route from ({}, {}) reaches no goal.", start->gridPos.x,
+                         start->gridPos.y);
     }
     return routes;
 }
@@ -141,7 +144,8 @@ std::vector<MinecartRootComponents> CreateMinecartRoots(const MinecartRootCells&
 ProxyCells GetProxyCellsWithSameGridPos(const ProxyCells& a, const ProxyCells& b) {
     ProxyCells found;
     for (const auto& cell : a) {
-        const auto match = std::find_if(b.begin(), b.end(), [&](const auto& other) { return other->gridPos == cell->gridPos; });
+        const auto match =
+            std::find_if(b.begin(), b.end(), [&](const auto& other) { return other->gridPos == cell->gridPos; });
         if (match != b.end()) found.push_back(*match);
     }
     return found;

@@ -65,7 +65,9 @@ Routine PlayAnimationFlyToTarget(Ref<Transform> icon, Ref<Transform> targetPos, 
 Curve CreateHalfEaseOut(float startTime, float startValue, float endTime, float endValue) {
     const float half = (endTime - startTime) / 2;
     const float fall = half > 0 ? (endValue - startValue) / half : 0;
-    return {{{startTime, startValue, 0, 0.5f}, {startTime + half, startValue, 0.5f, fall / 2}, {endTime, endValue, fall, fall}}};
+    return {{{startTime, startValue, 0, 0.5f},
+             {startTime + half, startValue, 0.5f, fall / 2},
+             {endTime, endValue, fall, fall}}};
 }
 
 }  // namespace Velmora::FlyingCurrencyAnimator

@@ -33,9 +33,11 @@ void QuestCanvas::ShowUI(const QuestUIData& data) {
 
 void QuestCanvas::UpdateUI(const QuestUIData& data) {
     questPanelAnimator->Play("beat");
-    corLerpFillBar = RestartRoutine(this, LerpUtility::LerpFillBar(fillBar, data.Fraction(), updateSeconds), corLerpFillBar);
+    corLerpFillBar =
+        RestartRoutine(this, LerpUtility::LerpFillBar(fillBar, data.Fraction(), updateSeconds), corLerpFillBar);
     corLerpCountText = RestartRoutine(
-        this, LerpUtility::LerpIntText(countText, data.currentCount, data.maxCount, "/", "", updateSeconds), corLerpCountText);
+        this, LerpUtility::LerpIntText(countText, data.currentCount, data.maxCount, "/", "", updateSeconds),
+        corLerpCountText);
 }
 
 void QuestCanvas::ClearUI(const QuestUIData& data) {

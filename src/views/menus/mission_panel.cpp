@@ -114,13 +114,14 @@ Routine MissionPanel::UpdateResetTimeTextsIE() {
 void MissionPanel::SetCompletionistPanel(const MissionTabData& data) {
     const auto completeCount = std::ranges::count_if(
         data.missions, [](const MissionUIData& mission) { return mission.currentCount >= mission.maxCount; });
-    completionistPanel->SetupUI(data.completionist, static_cast<int>(completeCount), [this, reward = data.completionist] {
-        PlayState("beat");
-        PlayAllClear();
-        delegates.OnCompletionistPanel_GetButtonClicked(reward);
-        ShowOrHideTabRedBadges();
-        delegates.OnPlaySE_QuestClear();
-    });
+    completionistPanel->SetupUI(data.completionist, static_cast<int>(completeCount),
+                                [this, reward = data.completionist] {
+                                    PlayState("beat");
+                                    PlayAllClear();
+                                    delegates.OnCompletionistPanel_GetButtonClicked(reward);
+                                    ShowOrHideTabRedBadges();
+                                    delegates.OnPlaySE_QuestClear();
+                                });
 }
 
 void MissionPanel::PlayAllClear() {

@@ -93,8 +93,10 @@ TEST_F(AudioWithSpeaker, ALateLoopFlagIsHeardAndDestructionEndsTheLoop) {
 TEST_F(AudioWithSpeaker, PlacedSoundsAreHeardFromTheGroundThatTheCameraLooksAt) {
     game.Spawn("Camera");
     const Ref<SceneObject> placed = game.Spawn("Placed");
-    const std::pair<Vec3, StereoGain> cases[] = {
-        {{0, 0, 0}, {0.5f, 0.5f}}, {{7, 0, 0}, {0.25f, 0.5f}}, {{0, 0, 15.5f}, {0.125f, 0.125f}}, {{-30, 0, 0}, {0, 0}}};
+    const std::pair<Vec3, StereoGain> cases[] = {{{0, 0, 0}, {0.5f, 0.5f}},
+                                                 {{7, 0, 0}, {0.25f, 0.5f}},
+                                                 {{0, 0, 15.5f}, {0.125f, 0.125f}},
+                                                 {{-30, 0, 0}, {0, 0}}};
     for (const auto& [position, gain] : cases) {
         placed->SetPosition(position);
         game.RunFrames(2);
