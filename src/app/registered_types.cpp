@@ -14,8 +14,10 @@
 #include "services/service_types.h"
 #include "systems/luggage/luggage_types.h"
 #include "systems/missions/mission_types.h"
+#include "systems/out_game/out_game_types.h"
 #include "systems/presets/preset_types.h"
 #include "views/exploration_view_types.h"
+#include "views/menus/shop/shop_view_types.h"
 #include "views/mining_view_types.h"
 #include "views/view_types.h"
 #include "views/world/transport_view_types.h"
@@ -41,6 +43,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // Views.
     RegisterViewTypes(types);
+    RegisterShopViewTypes(types);
     RegisterMiningViewTypes(types);
     RegisterExplorationViewTypes(types);
     RegisterTransportViewTypes(types);
@@ -49,6 +52,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterMissionTypes(types);
     RegisterLuggageTypes(types);
     RegisterPresetTypes(types);
+    RegisterOutGameTypes(types);
 
     // The game scene.
     types.Add<GameMain>();

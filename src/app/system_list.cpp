@@ -15,6 +15,7 @@
 #include "systems/economy/game_rule_system.h"
 #include "systems/economy/gift_threshold_system.h"
 #include "systems/economy/money_exchanger_system.h"
+#include "systems/economy/shop_free_item_system.h"
 #include "systems/economy/upgrade_system.h"
 #include "systems/framework/life_time_system.h"
 #include "systems/framework/master_system.h"
@@ -26,6 +27,7 @@
 #include "systems/items/explosive_item_system.h"
 #include "systems/items/field_item_spawner_system.h"
 #include "systems/items/field_item_system.h"
+#include "systems/items/purchase_item_system.h"
 #include "systems/items/riding_system.h"
 #include "systems/items/tnt_box_system.h"
 #include "systems/items/treasure_chest_system.h"
@@ -67,6 +69,7 @@
 #include "systems/ui/pop_up_ui_system.h"
 #include "systems/ui/quest_ui_system.h"
 #include "systems/ui/setting_ui_system.h"
+#include "systems/ui/shop_ui_system.h"
 #include "systems/ui/stone_list_ui_system.h"
 #include "systems/ui/swipe_to_move_ui_system.h"
 #include "systems/ui/timer_ui_system.h"
@@ -192,9 +195,9 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<RidingSystem>(inGame->purchaseItems, inGame->fieldItems);
 
-    // pending: 47 PurchaseItemSystem(inGame->purchaseItems, purchasing, ads, advertizementUtility, analyticsUtility)
+    systems.Add<PurchaseItemSystem>(inGame->purchaseItems, purchasing, ads, advertizementUtility);
 
-    // pending: 48 ShopFreeItemSystem(inGame->dailyOffers, advertizementUtility)
+    systems.Add<ShopFreeItemSystem>(inGame->dailyOffers, advertizementUtility);
 
     systems.Add<HumanRenderingSystem>();
 
@@ -236,8 +239,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<MissionUISystem>(groupList);
 
-    // pending: 69 ShopUISystem(advertizementUtility, ads, inGame->dailyOffers, purchasing, inGame->purchaseItems,
-    // tutorial)
+    systems.Add<ShopUISystem>(purchasing, tutorial);
 
     systems.Add<RewardMinerSystem>(floor, advertizementUtility);
 

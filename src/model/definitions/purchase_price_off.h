@@ -20,6 +20,9 @@ struct PurchasePriceOff : Asset {
         fields("productDefinition", productDefinition)("time", time)("title", title)("description", description);
         fields("iconList", iconList);
     }
+    void Validate(std::vector<std::string>& problems) override {
+        if (!productDefinition || iconList.empty()) problems.push_back("A sale needs a product and an icon.");
+    }
 };
 
 }  // namespace Velmora

@@ -1,0 +1,10 @@
+// The views of the shop that content can name.
+#pragma once
+
+namespace Velmora {
+
+class TypeRegistry;
+
+void RegisterShopViewTypes(TypeRegistry& types);
+
+}  // namespace Velmora
