@@ -217,7 +217,7 @@ TEST_F(FieldItems, ABrokenStoneLeavesAnItemOnceAWaitThatFollowsThePlayerIsOver) 
     expectWait(165);
 }
 
-TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
+TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndOnceAcrossARestartAndAnAdDoublesOne) {
     Playtest game{
         {.floor = {". . D . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . P C . . . ."},
          .quota = 4,
@@ -235,11 +235,14 @@ TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
     WatchAd(game);
     EXPECT_EQ(game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>("Token")), 30);
 
+    game.Restart();
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+2"); }, 20));
     game.Wait(0.5f);
     game.Press("TakeGift");
     EXPECT_EQ(game.Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")), 2);
     EXPECT_TRUE(game.RunUntil([&] { return game.Stat().playable; }));
+    game.Restart();
+    EXPECT_FALSE(game.RunUntil([&] { return game.HasButton("TakeGift"); }, 3));
 }
 
 TEST(EffectTimers, CountDownOnTheRealClockWithOneNodeForEachId) {

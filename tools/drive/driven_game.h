@@ -63,6 +63,8 @@ public:
     bool IsReady() const;
     void WaitUntilReady();
     void MoveClock(double seconds);
+    /// Of frames, over all starts.
+    double SecondsRun() const { return static_cast<double>(framesRun) * frameSeconds; }
 
     // One finger, and the keyboard. Each runs one frame; a tap and a press run two.
     void Down(Vec2 point);

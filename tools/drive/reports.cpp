@@ -8,6 +8,7 @@
 #include "model/definitions/drop_item_attribute.h"
 #include "model/definitions/floor_definition.h"
 #include "model/save/player_in_game_save_data.h"
+#include "model/save/player_save_data.h"
 #include "save/save_data_utility.h"
 
 namespace Velmora {
@@ -59,6 +60,15 @@ void ReportState(const DrivenGame& game, Answer& answer) {
     answer["clear"] = floor->isClear;
     answer["miners"] = game.Entities().GetEntityNumbers<PicManGroup>();
     answer["quest"] = floor->quest->currentQuestID;
+    answer["playerId"] = store.GetSaveData<PlayerInfoSaveData>()->id;
+    answer["playTime"] = store.GetSaveData<PlayerInfoSaveData>()->playTime;
+    // These two only grow, short of a level-up, so they tell an older save from a newer one.
+    int64_t earned = 0, delivered = 0;
+    for (const auto& total : store.GetSaveData<PlayerInGameSaveData>()->currencies->sumRecord) earned += total->count;
+    for (const auto& each : store.GetSaveData<FloorGroupListSaveData>()->floorGroups)
+        delivered += SaveDataUtility::GetFloorGroupInsertedCoal(*each);
+    answer["earned"] = earned;
+    answer["delivered"] = delivered;
     answer["errors"] = game.errorCount;
 }
 

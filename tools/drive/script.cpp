@@ -6,6 +6,7 @@
 
 #include "drive/arguments.h"
 #include "drive/driven_game.h"
+#include "drive/monkey.h"
 #include "drive/reports.h"
 
 namespace Velmora {
@@ -39,6 +40,11 @@ const std::map<std::string, void (*)(Call&)> commands = {
     {"clock", [](Call& call) { call.game.MoveClock(call.arguments.Number()); }},
     {"focus", [](Call& call) { call.game.SetFocus(call.arguments.Switch()); }},
     {"network", [](Call& call) { call.game.SetNetwork(call.arguments.Switch()); }},
+    {"monkey",
+     [](Call& call) {
+         const auto seed = call.game.options.seed * 1'000'003 + static_cast<uint32_t>(call.game.SecondsRun());
+         Monkey(call.game, seed).Play(call.arguments.Seconds());
+     }},
 
     {"state", [](Call& call) { ReportState(call.game, call.answer); }},
     {"screen", [](Call& call) { ReportScreen(call.game, call.answer); }},
