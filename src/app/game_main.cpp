@@ -1,10 +1,12 @@
 #include "app/game_main.h"
 
 #include "app/floor_atlas.h"
+#include "app/save_limits.h"
 #include "core/singleton.h"
 #include "engine/time.h"
 #include "engine/widgets/slider.h"
 #include "model/definitions/floor_definition.h"
+#include "model/resources_data.h"
 #include "save/save_data_utility.h"
 #include "systems/framework/master_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
@@ -56,6 +58,7 @@ Task<> GameMain::StartSetupAsync() {
 
 Routine GameMain::SetupIE() {
     SaveDataUtility::SyncFloorGroupsToSaveData(floorGroups, saveData);
+    BringSaveWithinLimits(*saveData, Singleton::instance->resourceData->implementedUpgradeTypes);
     // The records get their owners before any system exists.
     SceneEntities();
     BuildSystems();
