@@ -22,7 +22,7 @@ struct ShopGame : Playtest {
     static Ref<CurrencyDefinition> Token() { return Assets::Find<CurrencyDefinition>("Token"); }
     int Tokens() const { return Hub().getCurrencyCount(Token()); }
     int Tnt() const { return Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")); }
-    ShopCanvas& Shop() const { return *FindFirst<ShopCanvas>(); }
+    ShopCanvas& Shop() const { return *Scenes::FindFirst<ShopCanvas>(); }
     int Order() const { return Shop().Self().Get<Canvas>()->sortingOrder; }
     int SaleButtons() const { return Shop().saleButtonsParent->ChildCount(); }
 
