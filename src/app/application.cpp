@@ -38,8 +38,8 @@ Application::~Application() {
     Log::Guard([this] { Quit(); });
 }
 
-void Application::Start() {
-    Scenes::Load("GameScene");
+void Application::Start(const std::string& sceneName) {
+    Scenes::Load(sceneName);
     entry = GameEntry::Initialize();
 }
 

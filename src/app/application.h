@@ -32,8 +32,8 @@ public:
     /// Quits, if that has not happened.
     ~Application();
 
-    /// Loads the game scene and begins start-up. Before this the host may set the screen's size and attach a speaker.
-    void Start();
+    /// Loads the first scene and begins start-up. Before this the host may set the screen's size and attach a speaker.
+    void Start(const std::string& sceneName = "GameScene");
     void RunFrame(float seconds);
     /// Delivers a loss of focus, which saves, and waits until the files are written.
     void Quit();

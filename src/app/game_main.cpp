@@ -3,10 +3,13 @@
 #include "app/floor_atlas.h"
 #include "app/save_limits.h"
 #include "core/singleton.h"
+#include "debug/mode/debug_system.h"
 #include "engine/time.h"
 #include "engine/widgets/slider.h"
 #include "model/definitions/floor_definition.h"
 #include "model/resources_data.h"
+#include "model/save/player_save_data.h"
+#include "save/save_data.h"
 #include "save/save_data_utility.h"
 #include "systems/framework/master_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
@@ -102,6 +105,10 @@ void GameMain::BuildSystems() {
     atlas->AnswerQueries(hub);
     hub.onChangeFloor.Add(this, &GameMain::ChangeFloor);
     hub.onLevelUpFloorGroup.Add(this, &GameMain::LevelUpFloorGroup);
+    if (debugSystem) {
+        debugSystem->SetPlayerInfoSaveData(saveData->GetSaveData<PlayerInfoSaveData>());
+        hub.getIsDebugMode.Add(debugSystem.Get(), &DebugSystem::IsDebugMode);
+    }
 
     const Ref<FloorDefinition> floor = atlas->GetCurrentFloorDefinition();
     hub.onSetCurrentQuestImplementations(group->level == 1 ? floor->floorQuestImplementations

@@ -18,7 +18,7 @@
 namespace Velmora {
 namespace {
 
-void Play(const std::string& dataFolder, std::optional<Vec2Int> size) {
+void Play(const std::string& dataFolder, const std::string& scene, std::optional<Vec2Int> size) {
     const FolderLock lock(dataFolder);
     Window window("Velmora", size);
     const std::string contentFolder = Application::DefaultContentFolder();
@@ -30,7 +30,7 @@ void Play(const std::string& dataFolder, std::optional<Vec2Int> size) {
     Application application({&clock, &random, &NativeFileSystem(), dataFolder, speaker.get()},
                             ReadContentFolder(contentFolder));
     Screen::SetSize(window.PictureSize());
-    application.Start();
+    application.Start(scene);
     for (FramePacer pacer;;) {
         const float seconds = pacer.AwaitFrame(Time::TargetFrameRate());
         if (!window.PumpEvents()) break;
@@ -46,6 +46,7 @@ void Play(const std::string& dataFolder, std::optional<Vec2Int> size) {
 int main(int argc, char** argv) {
     using namespace Velmora;
     std::string dataFolder;
+    std::string scene = "GameScene";
     std::optional<std::pair<int, int>> size;
 
     CLI::App line("Velmora: dig ever deeper. Drag with the mouse or a finger to move.", "velmora");
@@ -56,10 +57,11 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(180, 8192));
+    line.add_option("--scene", scene, "For developers: start in a tool scene")->type_name("NAME");
     CLI11_PARSE(line, argc, argv);
 
     try {
-        Play(dataFolder.empty() ? DefaultDataFolder("velmora") : dataFolder,
+        Play(dataFolder.empty() ? DefaultDataFolder("velmora") : dataFolder, scene,
              size ? std::optional(Vec2Int(size->first, size->second)) : std::nullopt);
         return 0;
     } catch (const std::exception& failure) {

@@ -1,9 +1,12 @@
 #include "app/registered_types.h"
 
+#include "app/debug_commands.h"
 #include "app/game_main.h"
+#include "app/loading_scene.h"
 #include "app/save_notif_canvas.h"
 #include "base/type_registry.h"
 #include "core/start_up_types.h"
+#include "debug/debug_types.h"
 #include "ecs/ecs_types.h"
 #include "engine/engine.h"
 #include "model/components/component_types.h"
@@ -54,9 +57,14 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPresetTypes(types);
     RegisterOutGameTypes(types);
 
+    // Debug mode and development tools.
+    RegisterDebugTypes(types);
+    RegisterDebugCommands(types);
+
     // The game scene.
     types.Add<GameMain>();
     types.Add<SaveNotifCanvas>();
+    types.Add<LoadingCanvas, LoadingCanvasSceneLoader, LoadingScenePresenter>();
 }
 
 }  // namespace Velmora

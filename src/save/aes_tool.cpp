@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "save/base64.h"
 
 namespace Velmora {
 namespace {
@@ -34,20 +35,11 @@ std::string RunCipher(const AESTool& tool, std::string_view input, Direction dir
 }  // namespace
 
 std::string AESTool::Encrypt(std::string_view plainText) const {
-    const std::string cipher = RunCipher(*this, plainText, Direction::Encrypt);
-    std::string text((cipher.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(Bytes(text), ConstBytes(cipher), static_cast<int>(cipher.size())));
-    return text;
+    return Base64::Encode(RunCipher(*this, plainText, Direction::Encrypt));
 }
 
 std::string AESTool::Decrypt(std::string_view cipherText) const {
-    std::string cipher(cipherText.size(), '\0');
-    const int length = EVP_DecodeBlock(Bytes(cipher), ConstBytes(cipherText), static_cast<int>(cipherText.size()));
-    // The decoder gives a byte for each "=" as well.
-    const int fill = cipherText.ends_with("==") ? 2 : cipherText.ends_with('=') ? 1 : 0;
-    if (length < fill) throw TracedError("[AESTool] The text is not Base64.");
-    cipher.resize(length - fill);
-    return RunCipher(*this, cipher, Direction::Decrypt);
+    return RunCipher(*this, Base64::Decode(cipherText), Direction::Decrypt);
 }
 
 }  // namespace Velmora

@@ -46,7 +46,7 @@ void DrivenGame::Boot() {
     application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder},
                                                 ReadContentFolder(folder), options.overrides);
     Screen::SetSize(options.size);
-    application->Start();
+    application->Start(options.scene);
 }
 
 void DrivenGame::Quit() { application.reset(); }

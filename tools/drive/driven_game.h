@@ -31,6 +31,7 @@ struct DriveOptions {
     /// The game's own when empty.
     std::string contentFolder;
     std::vector<ContentFile> overrides;
+    std::string scene = "GameScene";
     Vec2Int size{540, 960};
     uint32_t seed = 1;
     DateTime clock = ManualClock{}.now;

@@ -31,6 +31,7 @@ int main(int count, char** arguments) {
     CLI::App line{"Plays Velmora from a script on standard input, without a window."};
     line.add_option("--data-dir", options.dataFolder, "The folder for saves and preferences");
     line.add_option("--content", options.contentFolder, "The content folder");
+    line.add_option("--scene", options.scene, "The scene to start in (default: GameScene)");
     line.add_option("--size", size, "The screen in pixels")
         ->delimiter('x')
         ->type_name("WxH")
