@@ -25,8 +25,8 @@ Ref<PlayerGroup> PlayerOf(const Playtest& game) { return game.Entities().GetFirs
 
 constexpr const char* goldenPickaxe = R"({
     "TestPickaxe": {"type": "FieldItem_Pickaxe", "id": "testPickaxe", "attackMultiplier": 3, "model": "@GoldDrop"},
-    "TestHourSale": {"type": "PurchasePriceOff", "productDefinition": {"uniqueID": "hour"}},
-    "TestDaySale": {"type": "PurchasePriceOff", "productDefinition": {"uniqueID": "day"}},
+    "TestHourSale": {"type": "PurchasePriceOff", "productDefinition": {"uniqueID": "hour"}, "iconList": ["star"]},
+    "TestDaySale": {"type": "PurchasePriceOff", "productDefinition": {"uniqueID": "day"}, "iconList": ["star"]},
     "ResourcesData": {"purchaseGoldPickaxe": "TestPickaxe", "purchaseItemList": [["testPickaxe", "TestPickaxe"]],
                       "goldenPickaxeOneHourPriceOff": "TestHourSale", "goldenPickaxeOneDayPriceOff": "TestDaySale"}
 })";

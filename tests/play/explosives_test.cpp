@@ -25,7 +25,7 @@ struct Explosives : testing::Test {
          .content = R"({
       "Player": {"EntityComponent": {"components": {"NaturalResourceCollectorComponent": {"initialCollectEfficiency": 0}}}},
       "PlayerPickaxe": {"initValue": 1}, "MinerPickaxe": {"initValue": 1},
-      "ResourcesData": {"explosivePriceOff": {"productDefinition": {"uniqueID": "test_tnt"}, "time": 60}}})"}};
+      "ResourcesData": {"explosivePriceOff": {"productDefinition": {"uniqueID": "test_tnt"}, "iconList": ["star"], "time": 60}}})"}};
 
     // A first find would open a panel.
     Explosives() { game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"}; }

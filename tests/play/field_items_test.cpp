@@ -27,8 +27,8 @@ struct FieldItems : testing::Test {
     Playtest game{{.floor = {". . . . . . . . .", ". P . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
                              "c . . . . . . . ."},
                    .content = R"({"ResourcesData": {
-      "scooterOneHourPriceOff": {"productDefinition": {"uniqueID": "hour"}, "time": 60},
-      "scooterOneDayPriceOff": {"productDefinition": {"uniqueID": "day"}, "time": 60}}})"}};
+      "scooterOneHourPriceOff": {"productDefinition": {"uniqueID": "hour"}, "iconList": ["star"], "time": 60},
+      "scooterOneDayPriceOff": {"productDefinition": {"uniqueID": "day"}, "iconList": ["star"], "time": 60}}})"}};
     std::vector<std::string> sales;
 
     void RecordSales() {
