@@ -48,6 +48,8 @@ void StoneListCanvas::ShowStoneListPanel() {
 
 void StoneListCanvas::HideStoneListPanel() {
     stoneListPanel->HideUI();
+    // The new stone's card is not closed with the menus, so it stays in front and goes on holding the player.
+    if (newStonePanel->IsShowing()) return;
     canvas->sortingOrder = SORTING_ORDER_DEFAULT;
     OnStoneListPanelHidden();
 }

@@ -63,6 +63,7 @@ public:
     /// A panel that is already up just changes its contents.
     void ShowUI(const StoneUIData& stone);
     void HideUI() { panelSwitch.ForceHide(); }
+    bool IsShowing() const { return panelSwitch.IsShowing(); }
 
     /// The show clip's event "PlaySE" is the cue for the fanfare.
     void OnAnimationEvent(const std::string& name, const std::string& text) override;
