@@ -93,6 +93,8 @@ void DrivenGame::WaitUntilReady() {
 
 void DrivenGame::MoveClock(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
 
+double DrivenGame::SecondsRun() const { return static_cast<double>(framesRun) / framesPerSecond; }
+
 void DrivenGame::Down(Vec2 point) {
     InputFeed::TouchDown(finger, Flip(point));
     RunFrame();

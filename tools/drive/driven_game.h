@@ -37,6 +37,8 @@ struct DriveOptions {
     DateTime clock = ManualClock{}.now;
     /// Draws every frame, and not only for screenshots.
     bool render = false;
+    /// The autoplayer tells each errand on standard error.
+    bool trace = false;
     /// The machine's own when null.
     FileSystem* files = nullptr;
 };
@@ -66,6 +68,8 @@ public:
     void MoveClock(double seconds);
     /// Of frames, over all starts.
     double SecondsRun() const { return static_cast<double>(framesRun) * frameSeconds; }
+    /// The length of all frames so far, over every boot.
+    double SecondsRun() const;
 
     // One finger, and the keyboard. Each runs one frame; a tap and a press run two.
     void Down(Vec2 point);

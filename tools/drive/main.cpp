@@ -39,6 +39,7 @@ int main(int count, char** arguments) {
     line.add_option("--seed", options.seed, "The seed of the game's random numbers");
     line.add_option("--clock", clock, "The local time at the start, as \"2027-01-04 09:00:00\" (default: now)");
     line.add_flag("--render", options.render, "Draw every frame");
+    line.add_flag("--trace", options.trace, "Tell each of the autoplayer's errands");
     line.add_flag("--check-content", checkContent, "Only report mistakes in the content");
     CLI11_PARSE(line, count, arguments);
 

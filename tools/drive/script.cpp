@@ -1,10 +1,10 @@
 #include "drive/script.h"
 
-#include <istream>
+#include <iostream>
 #include <map>
-#include <ostream>
 
 #include "drive/arguments.h"
+#include "drive/autoplay/autoplayer.h"
 #include "drive/driven_game.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
@@ -33,6 +33,12 @@ const std::map<std::string, void (*)(Call&)> commands = {
      [](Call& call) {
          const Vec2 point = call.arguments.Point();
          call.game.Walk({point.x, 0, point.y});
+     }},
+    {"auto",
+     [](Call& call) {
+         const float seconds = call.arguments.Seconds();
+         const AutoGoal goal = call.arguments.IsEmpty() ? AutoGoal::None : ParseAutoGoal(call.arguments.Rest());
+         call.answer["seconds"] = std::round(Autoplay(call.game, seconds, goal, &std::cerr) * 100) / 100;
      }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"key", [](Call& call) { call.game.Key(call.arguments.Rest()); }},

@@ -1,0 +1,31 @@
+// Plays the game as a sensible person would: it follows the quest, mines, hauls, buys what pays for itself, and goes
+// down. It reads whatever it likes but acts only by touch, takes no rewarded ad and spends no token. It remembers
+// nothing between calls, so it can take over at any moment of any saved game.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace Velmora {
+
+class DrivenGame;
+
+enum class AutoGoal {
+    /// Plays until the time is up.
+    None,
+    FloorClear,
+    /// The following floor has loaded.
+    NextFloor,
+    AllFloors,
+    /// A cleared area has been levelled up on the map, and its first floor has loaded.
+    LevelUp,
+};
+
+/// From the driver's names, such as "next-floor". Throws `DriveError`.
+AutoGoal ParseAutoGoal(const std::string& name);
+
+/// Gives the seconds of game time that it took, and throws `DriveError` when they run out before the goal. `report`
+/// receives a line for each floor.
+double Autoplay(DrivenGame& game, float seconds, AutoGoal goal = AutoGoal::None, std::ostream* report = nullptr);
+
+}  // namespace Velmora
