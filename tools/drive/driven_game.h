@@ -66,8 +66,6 @@ public:
     bool IsReady() const;
     void WaitUntilReady();
     void MoveClock(double seconds);
-    /// Of frames, over all starts.
-    double SecondsRun() const { return static_cast<double>(framesRun) * frameSeconds; }
     /// The length of all frames so far, over every boot.
     double SecondsRun() const;
 
