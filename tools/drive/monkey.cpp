@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "drive/autoplay/autoplayer.h"
 #include "drive/driven_game.h"
 #include "drive/walker.h"
 #include "engine/input/input.h"
@@ -34,7 +35,7 @@ void Monkey::Act() {
         {20, &Monkey::TapAnywhere},  {90, &Monkey::PressAnyButton}, {10, &Monkey::PressTwoButtons},
         {12, &Monkey::Drag},         {30, &Monkey::VisitAnything},  {20, &Monkey::Idle},
         {4, &Monkey::UseKeyboard},   {6, &Monkey::ChangeFocus},     {5, &Monkey::JumpClock},
-        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart},
+        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart}, {8, &Monkey::PlaySensibly},
     };
     int total = 0;
     for (const auto& [weight, action] : actions) total += weight;
@@ -94,6 +95,12 @@ void Monkey::VisitAnything() {
         if (walker.Step(goal, 0.3f) != Walker::Progress::Walking) break;
     walker.Release();
     game.Wait(OneOf(std::array{0.1f, 0.5f, 2.0f, 4.0f}));
+}
+
+/// It stops at any moment, so that the next mischief strikes in the middle of a delivery, a ride or a scene.
+void Monkey::PlaySensibly() {
+    Autoplay(game, Between(2, 30));
+    game.Up();
 }
 
 void Monkey::Idle() { game.Wait(OneOf(std::array{0.05f, 0.3f, 0.7f, 3.2f})); }

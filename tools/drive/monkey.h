@@ -28,6 +28,7 @@ private:
     void PressTwoButtons();
     void Drag();
     void VisitAnything();
+    void PlaySensibly();
     void Idle();
     void UseKeyboard();
     void ChangeFocus();
