@@ -58,6 +58,8 @@ void Limit(PlayerInGameSaveData& player) {
 void BringSaveWithinLimits(SaveData& store, const std::vector<Ref<UpgradeType>>& upgradeTypes) {
     Limit(*store.GetSaveData<PlayerInGameSaveData>());
     Limit(store.GetSaveData<PlayerInfoSaveData>()->playTime);
+    int64_t& adFreeUntil = store.GetSaveData<AdsSaveData>()->noAdsDepriveDate;
+    if (FromBinaryDate(adFreeUntil).Year() > lastYear) adFreeUntil = ToBinaryDate(DateTime::Make(lastYear, 1, 1));
     SettingsSaveData& settings = *store.GetSaveData<SettingsSaveData>();
     settings.bgmVolume = Clamp01(settings.bgmVolume);
     settings.seVolume = Clamp01(settings.seVolume);

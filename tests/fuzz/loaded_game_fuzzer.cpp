@@ -30,6 +30,7 @@ public:
         if (value.is_boolean()) value = !value.get<bool>();
         if (value.is_number_integer())
             value = OneOf({INT_MIN, -1000, -1, 0, 1, 2, 7, 100, 5000, 1'000'000, INT_MAX - 1, INT_MAX});
+        if (key == "noAdsDepriveDate") value = OneOf<int64_t>({INT64_MIN, -1, 1, INT64_MAX});
         if (value.is_number_float()) value = OneOf({-3e38, -1.0, 0.0, 1e-30, 1e9, 3e38});
         if (value.is_string()) value = texts[random.Next() % texts.size()];
         if (value.is_array() && !value.empty()) {
