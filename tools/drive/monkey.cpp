@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/application.h"
 #include "drive/autoplay/autoplayer.h"
 #include "drive/driven_game.h"
 #include "drive/walker.h"
@@ -35,7 +36,7 @@ void Monkey::Act() {
         {20, &Monkey::TapAnywhere},  {90, &Monkey::PressAnyButton}, {10, &Monkey::PressTwoButtons},
         {12, &Monkey::Drag},         {30, &Monkey::VisitAnything},  {20, &Monkey::Idle},
         {4, &Monkey::UseKeyboard},   {6, &Monkey::ChangeFocus},     {5, &Monkey::JumpClock},
-        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart}, {8, &Monkey::PlaySensibly},
+        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart}, {8, &Monkey::PlaySensibly}, {10, &Monkey::Stutter},
     };
     int total = 0;
     for (const auto& [weight, action] : actions) total += weight;
@@ -104,6 +105,14 @@ void Monkey::PlaySensibly() {
 }
 
 void Monkey::Idle() { game.Wait(OneOf(std::array{0.05f, 0.3f, 0.7f, 3.2f})); }
+
+/// Frames as a struggling machine gives them.
+void Monkey::Stutter() {
+    for (int frames = Below(12); frames > 0; --frames) {
+        game.App().RunFrame(OneOf(std::array{0.0f, 0.1f, 0.3f, 5.0f}));
+        game.RunFrames();
+    }
+}
 
 void Monkey::UseKeyboard() {
     if (Below(3))

@@ -1,4 +1,4 @@
-// Treats the game as nobody should: random touches, presses, keys, focus changes, clock jumps, network changes and
+// Treats the game as nobody should: random touches, keys, long frames, focus changes, clock jumps, network changes and
 // restarts, mixed with enough sensible play to reach everything. The same seed and game give the same run.
 #pragma once
 
@@ -30,6 +30,7 @@ private:
     void VisitAnything();
     void PlaySensibly();
     void Idle();
+    void Stutter();
     void UseKeyboard();
     void ChangeFocus();
     void JumpClock();
