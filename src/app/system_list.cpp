@@ -62,7 +62,9 @@
 #include "systems/transport/minecart_system.h"
 #include "systems/transport/railway_system.h"
 #include "systems/ui/currency_ui_systems.h"
+#include "systems/ui/collection_ui_system.h"
 #include "systems/ui/drill_bar_ui_manager.h"
+#include "systems/ui/floor_map_system.h"
 #include "systems/ui/explosive_ui_system.h"
 #include "systems/ui/field_item_ui_system.h"
 #include "systems/ui/mission_ui_system.h"
@@ -211,7 +213,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<StoneListUISystem>(advertizementUtility);
 
-    // pending: 55 CollectionUISystem(inGame->collection, advertizementUtility)
+    systems.Add<CollectionUISystem>(inGame->collection, advertizementUtility);
 
     systems.Add<SwipeToMoveUISystem>(tutorial);
 
@@ -235,7 +237,7 @@ SystemList GameMain::CreateSystems() const {
 
     systems.Add<TokenUISystem>();
 
-    // pending: 67 FloorMapSystem(floorGroups, groupList)
+    systems.Add<FloorMapSystem>(floorGroups, groupList);
 
     systems.Add<MissionUISystem>(groupList);
 
