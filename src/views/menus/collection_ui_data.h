@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/object.h"
 #include "model/declarations.h"
 
 namespace Velmora {

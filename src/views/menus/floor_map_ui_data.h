@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/object.h"
 #include "model/declarations.h"
 
 namespace Velmora {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "model/save/floor_save_data.h"
+#include "model/save/player_in_game_save_data.h"
+#include "support/playtest.h"
+
+namespace Velmora {
+namespace {
+
+const PlaytestSetup signFloor{.floor = {". . M . . . ?", "P . . . . . ."}};
+
+void OpenMap(Playtest& game) {
+    game.Walk(Playtest::Cell(2, 1));
+    game.Wait(0.6f);
+}
+
+void PressAndSettle(Playtest& game, const char* label) {
+    game.Press(label);
+    game.Wait(0.6f);
+}
+
+int Tokens(Playtest& game) {
+    for (const auto& balance : game.Saved<PlayerInGameSaveData>().currencies->current)
+        if (balance->id == "Token") return balance->count;
+    return 0;
+}
+
+TEST(FloorMap, TheSignOpensItOnceAVisitAndOnlyUnlockedFloorsCanBePicked) {
+    Playtest game{signFloor};
+    game.SavedFloor().isClear = true;
+    OpenMap(game);
+    EXPECT_FALSE(game.Stat().playable);
+    EXPECT_FALSE(game.Shows("World Map") || game.HasButton("LevelUpArea"));
+
+    // Going to the floor that the player is on only closes the map, and the sign stays quiet.
+    const Ref<Entity> sign = game.Find("ShowMapCanvasComponent").at(0);
+    PressAndSettle(game, "GoToFloor");
+    game.Tap({270, 700});
+    game.Wait(2);
+    EXPECT_TRUE(sign && game.Stat().playable);
+
+    game.Walk(Playtest::Cell(0, 1));
+    OpenMap(game);
+    game.Tap({250, 480});  // the second row
+    game.Tap({250, 605});  // the third, which is locked
+    PressAndSettle(game, "GoToFloor");
+    game.WaitUntilReady();
+    EXPECT_EQ(game.SavedFloor().id, "quarry_02");
+}
+
+TEST(FloorMap, AClearedAreaLevelsUpOnceFromTheIslands) {
+    Playtest game{signFloor};
+    for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;
+    const int tokens = Tokens(game);
+    OpenMap(game);
+    PressAndSettle(game, "Ice");
+    EXPECT_FALSE(game.HasButton("LevelUpArea"));
+    PressAndSettle(game, "CloseFloors");
+    EXPECT_FALSE(game.Stat().playable) << "the islands are still open";
+
+    PressAndSettle(game, "Quarry");
+    PressAndSettle(game, "LevelUpArea");
+    game.Press("LetsGo");
+    game.Hub().onHideAllUIPanels();
+    game.Wait(2.3f);
+    EXPECT_TRUE(game.Shows("LEVEL UP!"));
+    EXPECT_FALSE(game.Stat().playable);
+    EXPECT_EQ(game.SavedGroup().level, 1);
+
+    game.Wait(0.4f);
+    game.WaitUntilReady();
+    game.Restart();
+    EXPECT_EQ(game.SavedGroup().level, 2);
+    EXPECT_FALSE(game.SavedFloor().isClear);
+    EXPECT_EQ(Tokens(game), tokens + 150);
+}
+
+TEST(FloorMap, HidingAClosedMapGivesNoControlBack) {
+    Playtest game{signFloor};
+    game.Hub().onChangePlayable(false);
+    game.Hub().onHideFloorMap();
+    EXPECT_FALSE(game.Stat().playable);
+}
+
+}  // namespace
+}  // namespace Velmora
