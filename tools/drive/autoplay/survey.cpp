@@ -140,7 +140,7 @@ void Survey::CloseBuiltOver(int index) {
         for (int x = -1; x <= 1; ++x) {
             const int near = IndexOf(CellOf(index) + Vec2Int{x, y});
             if (squares[near].kind == Kind::Open && !squares[near].yield &&
-                !Navigation::SamplePosition(CenterOf(near), cellWidth * 0.45f))
+                !Navigation::SamplePosition(CenterOf(near), cellWidth * 0.4f))
                 squares[near].kind = Kind::Closed;
         }
 }
