@@ -8,6 +8,7 @@
 #include "debug/panels/game_status_ui.h"
 #include "debug/remote/master_data_remote_loader.h"
 #include "debug/tools/tool_scene_presenter.h"
+#include "debug/tools/ui_test.h"
 #include "debug/tools/vertex_bakers.h"
 
 namespace Velmora {
@@ -17,7 +18,7 @@ void RegisterDebugTypes(TypeRegistry& types) {
     types.Add<DebugCommandUI, DebugMenuButton, DebugMenuToggle, DebugMenuIntegerField>();
     types.Add<ErrorHandlingUI, ErrorTopicButton, StackTraceConfirmWindow, GameStatusUI, GameStatusElementRoot>();
     types.Add<RemoteLoadSettings, MasterDataRemoteLoader, RemoteMasterDataContainerBehaviour>();
-    types.Add<ToolScenePresenter, ClipVertexBaker, AnimatorVertexBaker>();
+    types.Add<ToolScenePresenter, UITest, ClipVertexBaker, AnimatorVertexBaker>();
 }
 
 }  // namespace Velmora

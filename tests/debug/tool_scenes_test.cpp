@@ -1,6 +1,6 @@
 #include "app/game_main.h"
+#include "debug/tools/ui_test.h"
 #include "debug/tools/vertex_bakers.h"
-#include "engine/animation/animation_clip.h"
 #include "engine/scene/scenes.h"
 #include "support/playtest.h"
 
@@ -30,6 +30,37 @@ TEST(LoadingScene, CoversTheGameUntilItIsSetUpAndThenGoes) {
         EXPECT_FALSE(Scenes::FindObject("LoadingScreen"));
         game.Walk(Playtest::Cell(2, 0));
     }
+}
+
+TEST(UIHarness, EachButtonDrivesItsCanvas) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"Add coal", "Add coal", "Show depth"}, "2m"},
+        {{"Show quest", "Count quest", "Count quest", "Hide quest", "Show quest"}, "Break stones"},
+        {{"Add stone", "New stone"}, "12"},
+        {{"New treasure"}, "Lucky Star"},
+        {{"Hide upgrades", "Show upgrades"}, "123"},
+        {{"Tent price", "Add coin", "Add coin", "Add coin", "Pay tent"}, "47"},
+        {{"Set missions", "Missions"}, "1h  1m  1s"},
+        {{"Sale buttons", "Sale panel"}, "Golden Hour SALE"},
+        {{"Show swipe", "Hide swipe", "Health bar", "Lose health", "Assign arrow", "Guide arrow", "Add stone"}, "1/10"},
+    };
+    Playtest game{{.start = false}};
+    for (const auto& [presses, shown] : cases) {
+        StartIn(game, "UITestScene");
+        for (const std::string& label : presses) {
+            game.Press(label);
+            game.Wait(1);
+        }
+        EXPECT_TRUE(game.Shows(shown)) << shown << " in " << testing::PrintToString(game.Texts());
+    }
+}
+
+TEST(UIHarness, PaysNoMoreThanIsHeldAndCountsDownInWholeUnits) {
+    EXPECT_EQ(UITest::CalculateSubstraction(5, 50, 20), std::pair(45, 15));
+    EXPECT_EQ(UITest::CalculateSubstraction(5, 3, 20), std::pair(0, 17));
+    EXPECT_EQ(UITest::CalculateSubstraction(5, 3, 1), std::pair(2, 0));
+    EXPECT_EQ(UITest::CountdownText(10000), "2h 46m 40s");
+    EXPECT_EQ(UITest::CountdownText(119.9), "1m 59s");
 }
 
 TEST(VertexBakers, BothBakeTheSameMovement) {
