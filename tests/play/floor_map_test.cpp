@@ -61,7 +61,7 @@ TEST(FloorMap, AClearedAreaLevelsUpOnceFromTheIslands) {
     PressAndSettle(game, "Quarry");
     PressAndSettle(game, "LevelUpArea");
     game.Press("LetsGo");
-    game.Hub().onHideAllUIPanels();
+    game.Hub().onHideFloorMap();
     game.Wait(2.3f);
     EXPECT_TRUE(game.Shows("LEVEL UP!"));
     EXPECT_FALSE(game.Stat().playable);
