@@ -15,6 +15,8 @@
 #include "model/grid/floor_grid_generator_component.h"
 #include "model/grid/floor_grid_settings.h"
 #include "model/grid/map_legend.h"
+#include "model/grid/terrain_renderer.h"
+#include "model/grid/terrain_style.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_implementations.h"
 #include "model/missions/rewards.h"
@@ -29,6 +31,7 @@ void RegisterGameplayDefinitionTypes(TypeRegistry& types) {
     types.Add<UpgradeCalculation_PlayerPickaxe, UpgradeCalculation_MinerPickaxe, UpgradeCalculation_PlayerCapacity>();
 
     types.Add<FloorGrid, FloorGridSettings, CharacterMap, MapLegend, FloorGridGenerator, FloorGridGeneratorComponent>();
+    types.Add<TerrainStyle, TerrainRenderer>();
 
     types.Add<CollectionItem, CollectionDatabase, CollectionBuff, CollectionBuff_Empty>();
     types.Add<CollectionBuff_PlayerAttackPower, CollectionBuff_MinerAttackPower>();

@@ -26,6 +26,8 @@ void DrawList::Begin(const Camera& camera, const Mat4& worldToShadow) {
     eyeRotation = camera.Self().Rotation();
     view = Frustum{camera.ViewProjection()};
     shadow = Frustum{worldToShadow};
+    const Bounds ground = Bounds{{-1, -1, 0}, {1, 1, 0}}.Transformed(glm::inverse(worldToShadow));
+    shadowedGround = {{ground.min.x, ground.min.z}, {ground.max.x, ground.max.z}};
 }
 
 void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {

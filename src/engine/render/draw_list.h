@@ -62,6 +62,8 @@ public:
     void Begin(const Camera& camera, const Mat4& worldToShadow);
     void AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look);
     void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
+    /// The (x, z) on the ground that the shadow map covers, which is all that is seen and a little more.
+    Rect ShadowedGround() const { return shadowedGround; }
     /// Far to near, with what is drawn on top last.
     void SortBlended();
 
@@ -70,6 +72,7 @@ private:
 
     Frustum view{Mat4{1}};
     Frustum shadow{Mat4{1}};
+    Rect shadowedGround;
 };
 
 }  // namespace Velmora

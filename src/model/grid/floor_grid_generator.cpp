@@ -8,6 +8,7 @@
 #include "model/game_constants.h"
 #include "model/grid/floor_grid_settings.h"
 #include "model/grid/floor_grid_utility.h"
+#include "model/grid/terrain_renderer.h"
 #include "model/utility/component_utility.h"
 
 namespace Velmora {
@@ -42,6 +43,10 @@ void FloorGridGenerator::GenerateProxyGrids(const FloorGrid& floorGrid) {
     groundProxyGrid = GenerateProxyGrid(groundGridParent, floorGrid.groundGrid, cellSize);
     surfaceProxyGrid = GenerateProxyGrid(surfaceGridParent, floorGrid.surfaceGrid, cellSize);
     mainProxyGrid = GenerateProxyGrid(mainGridParent, floorGrid.mainGrid, cellSize);
+}
+
+void FloorGridGenerator::GenerateTerrain(Ref<FloorGrid> floorGrid) {
+    if (terrain) terrain->Show(floorGrid, cellSize.x);
 }
 
 ProxyCells FloorGridGenerator::GenerateProxyGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells,
@@ -129,7 +134,7 @@ bool FloorGridGenerator::IsInsideRect(Vec3 position, MinMax rangeX, MinMax range
 void FloorGridGenerator::Describe(Fields& fields) {
     fields("groundGridParent", groundGridParent)("surfaceGridParent", surfaceGridParent);
     fields("mainGridParent", mainGridParent)("minecartRootParent", minecartRootParent)("fenceParent", fenceParent);
-    fields("cellSize", cellSize);
+    fields("terrain", terrain)("cellSize", cellSize);
 }
 
 }  // namespace Velmora

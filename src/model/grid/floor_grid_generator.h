@@ -8,10 +8,13 @@
 
 namespace Velmora {
 
+class TerrainRenderer;
+
 class FloorGridGenerator final : public Behaviour {
 public:
     /// All stand at the world origin, without rotation or scale.
     Ref<Transform> groundGridParent, surfaceGridParent, mainGridParent, minecartRootParent, fenceParent;
+    Ref<TerrainRenderer> terrain;
     Vec3 cellSize{2, 1, 2};
 
     // Run-time state.
@@ -21,6 +24,7 @@ public:
     void GenerateProxyGrids(const FloorGrid& floorGrid);
     static ProxyCells GenerateProxyGrid(Ref<Transform> parent, const std::vector<FloorGrid::Cell>& cells,
                                         Vec3 cellSize);
+    void GenerateTerrain(Ref<FloorGrid> floorGrid);
     /// Builds the navigation mesh and the fence. Follows `GenerateProxyGrids`, before any cell is spawned.
     void GenerateWalkableArea(const FloorGrid& floorGrid);
 

@@ -48,6 +48,7 @@ public:
             slot = entry;
         }
         for (Stack& stack : stacks) stack.AddImplied(legend);
+        for (const auto& mark : marks) LayYard(mark.cell, legend.At({mark.symbol}), legend);
     }
 
     Stack At(Vec2Int cell) const {
@@ -66,6 +67,14 @@ public:
     Vec2Int size{0};
 
 private:
+    void LayYard(Vec2Int cell, const MapLegend::Entry& building, const MapLegend& legend) {
+        if (building.yard.empty()) return;
+        for (int y = -1; y <= 2; ++y)
+            for (int x = -1; x <= 1; ++x)
+                if (const Vec2Int near = cell + Vec2Int{x, y}; At(near).layers[0] == &legend.At(building.on))
+                    stacks[IndexOf(near)].layers[0] = &legend.At(building.yard);
+    }
+
     int IndexOf(Vec2Int cell) const { return cell.y * size.x + cell.x; }
 
     std::vector<Stack> stacks;

@@ -15,7 +15,7 @@ Ref<SceneObject> MapLegend::Entry::TemplateAt(Vec2Int cell) const {
 
 void MapLegend::Entry::Describe(Fields& fields) {
     fields("layer", layer)("id", id)("template", objectTemplate)("variants", variants);
-    fields("walkable", walkable)("blocks", blocks)("on", on);
+    fields("walkable", walkable)("blocks", blocks)("on", on)("yard", yard);
 }
 
 const MapLegend::Entry& MapLegend::At(const std::string& symbol) const {
@@ -25,7 +25,7 @@ const MapLegend::Entry& MapLegend::At(const std::string& symbol) const {
 }
 
 void MapLegend::Describe(Fields& fields) {
-    fields("cells", cells)("border", border)("scenery", scenery);
+    fields("cells", cells)("border", border)("scenery", scenery)("terrain", terrain);
     fields("sceneryAside", sceneryAside)("sceneryAhead", sceneryAhead)("sceneryBehind", sceneryBehind);
 }
 

@@ -8,6 +8,8 @@
 
 namespace Velmora {
 
+struct TerrainStyle;
+
 enum class GridLayer { Ground, Surface, Main };
 constexpr const char* NamesOf(GridLayer) { return "Ground Surface Main"; }
 
@@ -25,6 +27,8 @@ struct MapLegend : Asset {
         float blocks = 0;
         /// The character that lies beneath, unless the map gives one for that layer.
         std::string on = ".";
+        /// The character that replaces plain ground around a building and before it, where its pad lies.
+        std::string yard;
 
         Ref<SceneObject> TemplateAt(Vec2Int cell) const;
         void Describe(Fields& fields);
@@ -37,6 +41,9 @@ struct MapLegend : Asset {
     /// Fills all other blanks, out to these numbers of cells beyond the map.
     std::string scenery = "%";
     int sceneryAside = 0, sceneryAhead = 0, sceneryBehind = 0;
+
+    /// The look of the land. The templates of ground cells only dress it.
+    Ref<TerrainStyle> terrain;
 
     /// Throws for a character that has no entry.
     const Entry& At(const std::string& symbol) const;

@@ -45,6 +45,7 @@ void FloorGridGeneratorSystem::OnSpawnedEntity(Ref<Entity> entity) {
 void FloorGridGeneratorSystem::Setup() {
     component->cameraPos = Camera::Main()->GetSceneObject();
     component->floorGridGenerator->GenerateProxyGrids(*component->floorGrid);
+    component->floorGridGenerator->GenerateTerrain(component->floorGrid);
     component->floorGridGenerator->GenerateWalkableArea(*component->floorGrid);
     SetupMinecartRoutes();
     SetupBridges();
