@@ -13,7 +13,8 @@
 namespace Velmora {
 namespace {
 
-constexpr float secondsBetweenChecks = 60;
+/// Mostly short: closing any menu gives the controls back, so more mischief would hide that they were lost.
+constexpr std::array secondsBetweenChecks{0.5, 1.0, 1.0, 2.0, 2.0, 4.0, 8.0, 20.0};
 /// Longer than any cart ride, ad or scene.
 constexpr float patience = 90;
 
@@ -26,7 +27,7 @@ bool IsWayOut(const VisibleButton& button) {
 
 void Monkey::Play(float seconds) {
     for (const double end = game.SecondsRun() + seconds; game.SecondsRun() < end; GetBackToPlaying()) {
-        const double check = std::min(end, game.SecondsRun() + secondsBetweenChecks);
+        const double check = std::min(end, game.SecondsRun() + OneOf(secondsBetweenChecks));
         while (game.SecondsRun() < check) Act();
     }
 }
