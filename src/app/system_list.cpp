@@ -61,12 +61,12 @@
 #include "systems/transport/minecart_action_area_system.h"
 #include "systems/transport/minecart_system.h"
 #include "systems/transport/railway_system.h"
-#include "systems/ui/currency_ui_systems.h"
 #include "systems/ui/collection_ui_system.h"
+#include "systems/ui/currency_ui_systems.h"
 #include "systems/ui/drill_bar_ui_manager.h"
-#include "systems/ui/floor_map_system.h"
 #include "systems/ui/explosive_ui_system.h"
 #include "systems/ui/field_item_ui_system.h"
+#include "systems/ui/floor_map_system.h"
 #include "systems/ui/mission_ui_system.h"
 #include "systems/ui/pop_up_ui_system.h"
 #include "systems/ui/quest_ui_system.h"
@@ -104,159 +104,82 @@ SystemList GameMain::CreateSystems() const {
     SystemList systems;
 
     systems.Add<TouchSystem>();
-
     systems.Add<PoolSystem>();
-
     systems.Add<HapticsSystem>(settings, hapticsUtility);
-
     systems.Add<LifeTimeSystem>();
-
     systems.Add<TweenSystem>();
-
     systems.Add<SoundSystem>(settings, playerInfo);
-
     systems.Add<TopDownPlayerInputSystem>(tutorial);
-
     systems.Add<GameRuleSystem>();
-
     systems.Add<MoveSystem>();
-
     systems.Add<CurrencySystem>(inGame->currencies);
-
     systems.Add<UpgradeSystem>(group, floorIndex);
-
     systems.Add<PorterSystem>();
-
     systems.Add<PicManSystem>();
-
     systems.Add<BuggageHolderSystem>();
-
     systems.Add<StorageSystem>();
-
     systems.Add<ReleasePointSystem>();
-
     systems.Add<MinionSpawnerSystem>();
-
     systems.Add<NaturalResourceSystem>(floor);
-
     systems.Add<NaturalResourceCollectorSystem>(inGame->stoneList, inGame->purchaseItems, inGame->fieldItems);
-
     systems.Add<CollectorColliderSystem>();
-
     systems.Add<DropItemSystem>(floor);
-
     systems.Add<ResourceStorageSpaceSystem>();
-
     systems.Add<CraftAreaSystem>();
-
     systems.Add<PlayerStorageSystem>();
-
     systems.Add<CoalReleasePointSystem>();
-
     systems.Add<MoneyExchangerSystem>();
-
     systems.Add<FuelTankSystem>(floor, group);
-
     systems.Add<NextFloorCanvasSystem>();
-
     systems.Add<ShowMapCanvasSystem>();
-
     systems.Add<GiftThresholdSystem>(floor);
-
     systems.Add<MinionIncreaseAreaSystem>(floor, advertizementUtility);
-
     systems.Add<FloorSystem>(floorDefinition, floor);
-
     systems.Add<CoinSystem>();
-
     systems.Add<RailwaySystem>();
-
     systems.Add<MinecartSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
-
     systems.Add<MinecartActionAreaSystem>();
-
     systems.Add<ExplosiveItemSystem>();
-
     systems.Add<ExplosiveItemCollectorSystem>(inGame->explosives, tutorial);
-
     systems.Add<BridgeSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
-
     systems.Add<MissionCountSystem>(saveData, floor->quest);
-
     systems.Add<TutorialQuestSystem>(floor->quest, groupList, advertizementUtility);
-
     systems.Add<TutorialArrowSystem>();
-
     systems.Add<AssignArrowSystem>();
-
     systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
-
     systems.Add<FieldItemSpawnerSystem>(inGame->purchaseItems);
-
     systems.Add<FieldItemSystem>(inGame->fieldItems);
-
     systems.Add<RidingSystem>(inGame->purchaseItems, inGame->fieldItems);
-
     systems.Add<PurchaseItemSystem>(inGame->purchaseItems, purchasing, ads, advertizementUtility);
-
     systems.Add<ShopFreeItemSystem>(inGame->dailyOffers, advertizementUtility);
-
     systems.Add<HumanRenderingSystem>();
-
     systems.Add<CameraSystem>();
-
     systems.Add<ChangeDaySystem>(playerInfo);
-
     systems.Add<CoinUISystem>();
-
     systems.Add<DrillBarUIManager>();
-
     systems.Add<StoneListUISystem>(advertizementUtility);
-
     systems.Add<CollectionUISystem>(inGame->collection, advertizementUtility);
-
     systems.Add<SwipeToMoveUISystem>(tutorial);
-
     systems.Add<UpgradeUIManager>(advertizementUtility);
-
     systems.Add<QuestUISystem>();
-
     systems.Add<LocationSystem>();
-
     systems.Add<LocationUISystem>();
-
     systems.Add<ComeHereUISystem>(tutorial);
-
     systems.Add<SettingUISystem>();
-
     systems.Add<FieldItemUISystem>(advertizementUtility);
-
     systems.Add<TimerUISystem>();
-
     systems.Add<ExplosiveUISystem>(advertizementUtility);
-
     systems.Add<TokenUISystem>();
-
     systems.Add<FloorMapSystem>(floorGroups, groupList);
-
     systems.Add<MissionUISystem>(groupList);
-
     systems.Add<ShopUISystem>(purchasing, tutorial);
-
     systems.Add<RewardMinerSystem>(floor, advertizementUtility);
-
     systems.Add<TNTBoxSystem>(tutorial);
-
     systems.Add<TreasureChestSystem>(floor, advertizementUtility);
-
     systems.Add<CollectionHolderSystem>(inGame->collection);
-
     systems.Add<FloorGridGeneratorSystem>();
-
     systems.Add<ByteBrewBridgeSystem>(saveData, advertizementUtility);
-
     systems.Add<PopUpUISystem>();
-
     systems.Add<UISystem>(canvases);
 
     return systems;

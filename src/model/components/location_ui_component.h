@@ -50,6 +50,7 @@ struct LocationUIComponent : IComponent {
 
     float paddingTop = 135;  ///< in reference pixels
     float paddingBottom = 35;
+    float paddingSides = 0;  ///< keeps icons from sliding under the buttons along the edges
     Ref<EntityComponent> locationIconTemplate;
 
     // Run-time state.
@@ -61,7 +62,8 @@ struct LocationUIComponent : IComponent {
     /// Fits the paddings to the screen, destroys every icon and forgets the player.
     void ResetRuntimeData();
     void Describe(Fields& fields) override {
-        fields("paddingTop", paddingTop)("paddingBottom", paddingBottom)("locationIconTemplate", locationIconTemplate);
+        fields("paddingTop", paddingTop)("paddingBottom", paddingBottom)("paddingSides", paddingSides);
+        fields("locationIconTemplate", locationIconTemplate);
     }
 };
 

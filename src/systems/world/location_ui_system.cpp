@@ -119,8 +119,9 @@ void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIco
     const int distance = TruncateToInt(Distance(component->player->transform->Position(), location.Pos()));
     icon.distanceText->text = std::to_string(distance) + LocationUIComponent::DISTANCE_PREFIX;
 
-    const Vec2 low{size.x / 2, component->calibratedPaddingBottom};
-    const Vec2 high = screen - size / 2.0f - Vec2{0, component->calibratedPaddingTop};
+    const float side = component->paddingSides * Canvas::ScaleFactor();
+    const Vec2 low{size.x / 2 + side, component->calibratedPaddingBottom};
+    const Vec2 high = screen - size / 2.0f - Vec2{side, component->calibratedPaddingTop};
     const Vec2 place = point.z < 0 ? high - Vec2(point) : Vec2(point);
     icon.rt->Self().SetPosition({Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y), 0});
     TurnPointer(icon, isOutside ? std::optional(point) : std::nullopt, deltaTime);
