@@ -32,8 +32,9 @@ void RepairCanvas::OnCreated() {
 }
 
 void RepairCanvas::LateUpdate() {
+    // Aimed along the line from the camera, the prompt would lean over near the screen's sides.
     if (const Ref<Camera> camera = Camera::Main(); camera && !isTrulyHidden)
-        Self().SetRotation(LookRotation(Self().Position() - camera->Self().Position()));
+        Self().SetRotation(camera->Self().Rotation());
 }
 
 bool RepairCanvas::TryShowUI(bool withStartButton, bool withPanel) {

@@ -22,7 +22,9 @@ public:
     Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report)
         : game(game), goal(goal), report(report), deadline(game.SecondsRun() + seconds), hands(game, [this] {
               return IsOver();
-          }) {}
+          }) {
+        hands.stopsAtPopUp = goal == AutoGoal::PopUp;
+    }
 
     /// Whether the goal was reached.
     bool Play() {
@@ -59,6 +61,7 @@ private:
             case AutoGoal::NextFloor:
                 return game.Store().GetSaveData<FloorGroupListSaveData>()->currentFloorID == followingFloor;
             case AutoGoal::AllFloors: return game.Hub().getIsNormalClear() && !FirstUnclearedFloor();
+            case AutoGoal::PopUp: return hands.hasMetPopUp;
             default: return LevelUps() > *levelUpsAtStart;
         }
     }
@@ -130,6 +133,7 @@ AutoGoal ParseAutoGoal(const std::string& name) {
     if (name == "next-floor") return AutoGoal::NextFloor;
     if (name == "all-floors") return AutoGoal::AllFloors;
     if (name == "level-up") return AutoGoal::LevelUp;
+    if (name == "pop-up") return AutoGoal::PopUp;
     throw DriveError("there is no goal \"" + name + "\"");
 }
 

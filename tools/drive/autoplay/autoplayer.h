@@ -19,6 +19,8 @@ enum class AutoGoal {
     AllFloors,
     /// A cleared area has been levelled up on the map, and its first floor has loaded.
     LevelUp,
+    /// A pop-up has opened, and is left unanswered.
+    PopUp,
 };
 
 /// From the driver's names, such as "next-floor". Throws `DriveError`.

@@ -50,6 +50,10 @@ bool Hands::CloseAd() { return TapFirst(game.OnScreen().buttons, IsAdClose); }
 
 bool Hands::AnswerPopUp() {
     const std::vector<VisibleButton> buttons = game.OnScreen().buttons;
+    if (stopsAtPopUp) {
+        hasMetPopUp = std::ranges::any_of(buttons, TakesSomethingFree) || std::ranges::any_of(buttons, Dismisses);
+        return hasMetPopUp;
+    }
     return TapFirst(buttons, IsAdClose) || TapFirst(buttons, TakesSomethingFree) || TapFirst(buttons, Dismisses);
 }
 

@@ -41,6 +41,10 @@ public:
     /// Lets a menu settle.
     void Pause(float seconds);
 
+    /// A pop-up is then only noted, not answered.
+    bool stopsAtPopUp = false;
+    bool hasMetPopUp = false;
+
 private:
     void CheckForInterruption() const;
     bool TapFirst(const std::vector<VisibleButton>& buttons, const ButtonTest& test);
