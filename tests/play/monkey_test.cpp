@@ -33,7 +33,7 @@ TEST(Monkey, CannotBreakAFloorWithEverythingWithinReach) {
     Monkey(game, 2).Play(600);
 }
 
-TEST(NewStoneCard, StillHoldsThePlayerAfterTheShopWasOpenOverIt) {
+TEST(NewStoneCard, HoldsThePlayerWhateverElseEndsMeanwhile) {
     Playtest game{"P c"};
     game.WalkToward("NaturalResourceComponent", 1.5f);
     ASSERT_TRUE(game.RunUntil([&] { return game.HasButton("NewStoneOk"); }));
@@ -43,6 +43,10 @@ TEST(NewStoneCard, StillHoldsThePlayerAfterTheShopWasOpenOverIt) {
     game.Wait(1);
     EXPECT_FALSE(game.Stat().playable);
     EXPECT_FALSE(game.HasButton("Settings"));
+    // As the end of a cart ride does.
+    game.Hub().onChangePlayable(true);
+    game.RunFrames();
+    EXPECT_FALSE(game.Stat().playable);
     game.Press("NewStoneOk");
     EXPECT_TRUE(game.Stat().playable);
 }

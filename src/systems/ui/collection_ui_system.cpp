@@ -119,6 +119,7 @@ void CollectionUISystem::OnAnyUIHidden() {
 void CollectionUISystem::ShowNewCollectionItemPanel(Ref<CollectionItem> item) {
     const CollectionUIData data = DataOf(item);
     component->canvas->ShowNewCollectionPanel(data, [this, item] { ShowAdsThenGiveItem(item); });
+    isPopUpOpen = true;
     gameEvent->onChangePlayable(false);
     gameStat->currentOpenUI = component->owner->sceneObject;
     // A chest has put its find into the book already.
@@ -136,6 +137,7 @@ void CollectionUISystem::ShowAdsThenGiveItem(Ref<CollectionItem> item) {
 }
 
 void CollectionUISystem::OnNewCollectionPanelHidden() {
+    isPopUpOpen = false;
     OnAnyUIHidden();
     component->canvas->SetCollectionButtonShown(true);
     gameEvent->onRequestReview();

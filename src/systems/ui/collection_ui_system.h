@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "systems/framework/game_system.h"
+#include "systems/framework/pop_up_system.h"
 #include "views/menus/collection_ui_data.h"
 
 namespace Velmora {
@@ -14,7 +14,7 @@ class AdvertizementUtility;
 struct CollectionSaveData;
 struct CollectionUIComponent;
 
-class CollectionUISystem final : public AGameSystem {
+class CollectionUISystem final : public APopUpSystem {
 public:
     CollectionUISystem(std::shared_ptr<CollectionSaveData> saveData, Ref<AdvertizementUtility> advertizementUtility)
         : saveData(std::move(saveData)), advertizementUtility(advertizementUtility) {}

@@ -21,6 +21,7 @@ void FieldItemUISystem::SetupEvents() {
 
 void FieldItemUISystem::ShowUI(Ref<FieldItemComponent> item, const FieldItemUIShowParameter& parameter, int placement) {
     if (gameStat->currentOpenUI) return;
+    isPopUpOpen = true;
     gameEvent->onChangePlayable(false);
     gameEvent->PlayFlatSE(Tuning().newStoneSoundClip);
 
@@ -31,6 +32,7 @@ void FieldItemUISystem::ShowUI(Ref<FieldItemComponent> item, const FieldItemUISh
     callbacks.OnRewardFreeButtonClicked = [=, this](auto done) { AdsAndUseItem(item, placement, false, done); };
     callbacks.OnRewardX2ButtonClicked = [=, this](auto done) { AdsAndUseItem(item, placement, true, done); };
     callbacks.OnUIHidden = [this] {
+        isPopUpOpen = false;
         gameEvent->onChangePlayable(true);
         gameEvent->PlayFlatSE(Tuning().UIOKSoundClip, true);
     };

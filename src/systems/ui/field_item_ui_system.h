@@ -1,7 +1,7 @@
 // Opens the offer of a field item or a gift, and turns the pop-up's buttons into uses of that item.
 #pragma once
 
-#include "systems/framework/game_system.h"
+#include "systems/framework/pop_up_system.h"
 
 namespace Velmora {
 
@@ -9,7 +9,7 @@ class AdvertizementUtility;
 struct FieldItemUIComponet;
 struct FieldItemUIData;
 
-class FieldItemUISystem final : public AGameSystem {
+class FieldItemUISystem final : public APopUpSystem {
 public:
     explicit FieldItemUISystem(Ref<AdvertizementUtility> advertizementUtility)
         : advertizementUtility(advertizementUtility) {}

@@ -68,6 +68,7 @@ void StoneListUISystem::UpdateStoneListButton(int current, int max) {
 void StoneListUISystem::ShowNewStonePanel(Ref<DropItemAttribute> attribute) {
     if (!component) return;
     component->canvas->ShowNewStonePanel(DataOf(*attribute, 1));
+    isPopUpOpen = true;
     gameStat->currentOpenUI = component->owner->sceneObject;
 }
 
@@ -90,6 +91,7 @@ void StoneListUISystem::OnAnyUIHidden() {
 }
 
 void StoneListUISystem::OnNewStonePanelHidden() {
+    isPopUpOpen = false;
     OnAnyUIHidden();
     if (advertizementUtility) advertizementUtility->ShowInterstitial([] {}, AdTypeDefinition::InstAdTyppe_NewStone);
 }

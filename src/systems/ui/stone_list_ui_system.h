@@ -1,7 +1,7 @@
 // Feeds the stone list with what the player carries, and introduces each kind of drop when it is first picked up.
 #pragma once
 
-#include "systems/framework/game_system.h"
+#include "systems/framework/pop_up_system.h"
 #include "views/menus/stone_list_panels.h"
 
 namespace Velmora {
@@ -9,7 +9,7 @@ namespace Velmora {
 class AdvertizementUtility;
 struct StoneListUIComponent;
 
-class StoneListUISystem final : public AGameSystem {
+class StoneListUISystem final : public APopUpSystem {
 public:
     explicit StoneListUISystem(Ref<AdvertizementUtility> advertizementUtility)
         : advertizementUtility(advertizementUtility) {}
