@@ -39,7 +39,7 @@ grep -q "already running" "$work/second" || fail "the second copy said: $(cat "$
 
 before=$(cat "$data/SaveData/PlayerInfo.dat")
 sleep 2
-kill -TERM $pid
+kill -INT $pid
 wait $pid || fail "it did not close cleanly"
 [ "$before" != "$(cat "$data/SaveData/PlayerInfo.dat")" ] || fail "closing did not save the play time"
 ! grep -qE '^(Error|Exception):' "$work/log" || fail "it logged an error"

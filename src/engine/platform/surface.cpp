@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "engine/render/frame_renderer.h"
 
 namespace Velmora {
@@ -12,6 +14,8 @@ Surface::Surface(const char* driver) {
     if (!driver && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Only a window reads the event into which these signals would be turned.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+    // A script's background job starts with SIGINT ignored, and SDL would leave it so.
+    if (!driver) std::signal(SIGINT, SIG_DFL);
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!hasStarted) throw GraphicsError(fmt::format("There is no display to draw on: {}", SDL_GetError()));
