@@ -3,6 +3,7 @@
 #include "app/debug_commands.h"
 #include "app/game_main.h"
 #include "app/loading_scene.h"
+#include "app/rules/campaign_rules.h"
 #include "app/save_notif_canvas.h"
 #include "base/type_registry.h"
 #include "core/start_up_types.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // The game scene.
     types.Add<GameMain>();
+    types.Add<CampaignRules>();
     types.Add<SaveNotifCanvas>();
     types.Add<LoadingCanvas, LoadingCanvasSceneLoader, LoadingScenePresenter>();
 }

@@ -31,6 +31,7 @@ public:
     bool IsFinishedBouncing() const { return !bounce.IsRunning(); }
 
     void Describe(Fields& fields) override;
+    void Validate(std::vector<std::string>& problems) override;
 
 private:
     static constexpr int defaultRotateSpeed = 55;

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <map>
+
+#include "app/rules/rule_checks.h"
+#include "model/definitions/floor_definition.h"
+#include "model/definitions/floor_group.h"
+#include "model/economy/upgrade_type.h"
+#include "model/missions/mission_implementations.h"
+#include "model/missions/tutorial_quest_definition.h"
+#include "model/resources_data.h"
+#include "systems/missions/mission_counters.h"
+
+namespace Velmora {
+namespace {
+
+template <class Counter>
+const Counter* CounterOf(const AMissionDefinition& goal) {
+    return dynamic_cast<const Counter*>(goal.missionCountTypeAttribute.Get());
+}
+
+/// Quests and missions run side by side, and are told apart by their ids.
+class IdRegister {
+public:
+    void Claim(const AMissionDefinition& goal, const Findings& findings) {
+        findings.Require(owners.emplace(goal.id, &goal).first->second == &goal,
+                         "another quest or mission has the id \"{}\"", goal.id);
+    }
+
+private:
+    std::map<std::string, const AMissionDefinition*> owners;
+};
+
+void CheckMissions(Ref<MissionImplementations> catalogue, IdRegister& ids, const Findings& findings) {
+    if (!findings.Require(static_cast<bool>(catalogue), "the daily and the weekly missions must be set")) return;
+    const Findings about = findings.About(catalogue->assetName);
+    about.Require(std::ranges::is_permutation(catalogue->fixedMissions, catalogue->implementedMissions),
+                  "every mission must be in both fixedMissions and implementedMissions");
+    about.Require(catalogue->allCompleteRewardGoalCount <= std::ssize(catalogue->fixedMissions),
+                  "allCompleteRewardGoalCount exceeds the number of missions");
+    for (const Ref<AMissionDefinition>& mission : catalogue->fixedMissions) {
+        ids.Claim(*mission, about);
+        const auto* headStart = CounterOf<AHeadStartMissionCounter>(*mission);
+        about.Require(!CounterOf<MissionCount_Upgrade>(*mission) && (!headStart || headStart->isFromNow),
+                      "\"{}\" must count from now, which MissionCount_Upgrade cannot", mission->id);
+    }
+}
+
+void CheckQuest(const TutorialQuestDefinition& quest, const FloorGroup& group, int floorIndex,
+                const Findings& findings) {
+    findings.Require(!CounterOf<MissionCount_Login>(quest), "the quest \"{}\" cannot count logins", quest.id);
+    findings.Require(!CounterOf<MissionCount_FloorClear>(quest) || floorIndex + 1 < std::ssize(group.floors),
+                     "the quest \"{}\" waits for the gate of an area's last floor, which never counts", quest.id);
+
+    const auto* upgrade = CounterOf<MissionCount_Upgrade>(quest);
+    if (upgrade && upgrade->upgradeType && upgrade->upgradeType->calculation) {
+        const int cap = UpgradeStatus(upgrade->upgradeType, 0, floorIndex).maxLevelAtThisFloor;
+        findings.Require(quest.goalCount <= cap, "the quest \"{}\" asks for more than the floor's {} levels", quest.id, cap);
+    }
+    if (const auto* fuel = CounterOf<MissionCount_DeliverCoal>(quest)) {
+        int most = 0;
+        for (int index = fuel->isFromNow ? floorIndex : 0; index <= floorIndex; ++index)
+            most += group.floors[index]->coalNorma;
+        findings.Require(quest.goalCount <= most, "the quest \"{}\" asks for more than the {} coal that the drill takes",
+                         quest.id, most);
+    }
+}
+
+/// A building stays hidden until its quest is reached, so that quest has to come on the very first floor.
+void CheckGatingQuests(const CampaignRules& rules, const Findings& findings) {
+    const auto& floors = rules.floorGroups.front()->floors;
+    const auto chain = floors.empty() ? nullptr : floors.front()->floorQuestImplementations;
+    const ResourcesData& data = *rules.resourcesData;
+    for (const auto& quest :
+         {data.deliverCoalFirstQuest, data.sellStoneFirstQuest, data.addMinerFirstQuest, data.upgradeFirstQuest})
+        if (quest)
+            findings.Require(chain && chain->IndexOf(quest) >= 0,
+                             "\"{}\" reveals a building, so it must be in the first floor's chain", quest->id);
+}
+
+}  // namespace
+
+void CheckQuestsAndMissions(const CampaignRules& rules, const Findings& findings) {
+    IdRegister ids;
+    CheckMissions(rules.resourcesData->dailyMissionImplementations, ids, findings);
+    CheckMissions(rules.resourcesData->weeklyMissionImplementations, ids, findings);
+    CheckGatingQuests(rules, findings);
+    for (const Ref<FloorGroup>& group : rules.floorGroups) {
+        for (int index = 0; index < std::ssize(group->floors); ++index) {
+            const FloorDefinition& floor = *group->floors[index];
+            const Findings about = findings.About(floor.id);
+            about.Require(static_cast<bool>(floor.floorQuestImplementations), "needs a chain of quests");
+            for (const auto& chain : {floor.floorQuestImplementations, floor.nextLevelFloorQuestImplementations}) {
+                if (!chain) continue;
+                for (const Ref<TutorialQuestDefinition>& quest : chain->questLists) {
+                    ids.Claim(*quest, about);
+                    CheckQuest(*quest, *group, index, about);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Velmora
