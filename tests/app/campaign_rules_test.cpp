@@ -8,7 +8,7 @@
 namespace Velmora {
 namespace {
 
-/// A sound floor for a quota of 9, but for its last rows. The coal lies behind ore and a bridge.
+/// A camp, with these rows behind a seam of ore. `MistakesWith` asks for 10 coal on such a floor.
 ContentFile FloorWith(const std::string& lastRows) {
     return {"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . .\n# # # 1 # # # # # # #\n" + lastRows};
 }
@@ -20,9 +20,8 @@ std::vector<std::string> MistakesWith(const ContentFile& mistake) {
     RegisterGameTypes(types);
     std::vector<ContentFile> overrides{mistake};
     if (mistake.path.ends_with(".map"))
-        overrides.push_back(Change(R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 9},
-                                      "TutorialMoreFuel": {"goalCount": 9}, "TutorialDigDeep": {"goalCount": 9})"));
-    return Content(types).Load(ReadContentFolder(VELMORA_CONTENT_DIR), overrides);
+        overrides.push_back(Change(R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01})"));
+    return Content(types).Load(ReadContentFolder(Application::DefaultContentFolder()), overrides);
 }
 
 TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
@@ -32,7 +31,7 @@ TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
     const std::pair<ContentFile, const char*> cases[] = {
         {FloorWith("# # # . ~ c C"), "quarry_01: the coal within reach gives 0"},
         {FloorWith("# # # . > c x C"), "the coal within reach gives 4"},
-        {FloorWith("# # # . > c c"), "gives 8, less than 1.3 times the quota of 9"},
+        {FloorWith("# # # . > c c"), "gives 8, less than 0.01 times the quota of 1000"},
         {FloorWith(coal + "? #"), "the chest at column 0, row 4 cannot be reached"},
         {FloorWith(coal + "# # # T"), "exactly one \"tent\" cell, and has 2"},
         {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . x\n1 C C"}, "below the \"mapSign\" cannot be reached"},
