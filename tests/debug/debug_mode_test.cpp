@@ -166,17 +166,15 @@ TEST_F(DebugCommands, GrantItemsAndEndTheirTime) {
 }
 
 TEST_F(DebugCommands, ReachTheSystemsAndTheServices) {
-    std::vector<std::string> raised;
-    GameEvent& hub = game.Hub();
-    hub.onDebugEnforceQuestClear.Add([&] { raised.push_back("quest"); });
-    hub.onSpawnRandomFieldItem.Add([&](Vec3) { raised.push_back("item"); });
-    hub.onDebugGetRandomCollectionItem.Add([&] { raised.push_back("collection"); });
-    hub.onShowFloorMap.Add([&] { raised.push_back("map"); });
-    for (const char* label : {"Clear Quest", "Get RandomItem", "Get RandomCollection", "Show FloorMap"}) {
-        game.Press(label);
-        game.Wait(1);
-    }
-    EXPECT_THAT(raised, ElementsAre("quest", "item", "collection", "map"));
+    game.Press("Clear Quest");
+    EXPECT_TRUE(game.RunUntil([&] { return game.SavedFloor().quest->clearedQuestIDs.size() == 1; }));
+    game.Press("Get RandomCollection");
+    game.Wait(2);
+    EXPECT_EQ(game.Saved<PlayerInGameSaveData>().collection->items.size(), 1u);
+    game.Press("Get RandomItem");
+    EXPECT_FALSE(game.Find("FieldItemComponent").empty());
+    game.Press("Show FloorMap");
+    EXPECT_TRUE(game.RunUntil([&] { return game.HasButton("CloseFloors"); }));
 
     const size_t adCalls = ServiceCalls("ads").size();
     game.Press("Mediation Debugger");

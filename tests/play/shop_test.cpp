@@ -89,6 +89,9 @@ TEST(Shop, ADailyOfferRunsOutStaysUsedAndReturnsAtMidnight) {
         game.Wait(4);
     }
 
+    game.ReloadScene();
+    game.PressAndWait("ShopButton");
+    EXPECT_TRUE(game.Shows("SOLD OUT"));
     game.Restart();
     game.PressAndWait("ShopButton");
     EXPECT_TRUE(game.Shows("SOLD OUT"));

@@ -31,7 +31,8 @@ void StoneListCanvas::HideButton() { stoneListButton->Self().SetActive(false); }
 
 void StoneListCanvas::UpdateStoneListButton(int currentCount, int maxCount) {
     stoneCountText->SetText(fmt::format("{}/{}", currentCount, maxCount));
-    stoneCountText->color = currentCount < maxCount ? Color::White() : Color{1, 0, 0, 1};
+    stoneCountText->color =
+        currentCount < maxCount ? Color::White() : Color{1, 0.4f, 0.36f, 1};  // pure red drowns on ink
 }
 
 void StoneListCanvas::ClickStoneListButton() {
