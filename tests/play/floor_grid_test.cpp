@@ -38,8 +38,8 @@ TEST(FloorMap, CharactersBringTheirGroundAndBlanksAreFilled) {
     const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
 
     const std::pair<Vec2Int, const char*> grounds[] = {
-        {{0, 0}, "ground"}, {{1, 0}, "pit"},     {{1, 1}, "wall"},      {{-1, -1}, "wall"},
-        {{3, 1}, "wall"},   {{5, 0}, "scenery"}, {{0, -18}, "scenery"}, {{0, 14}, "scenery"},
+        {{0, 0}, "yard"}, {{0, 1}, "ground"},  {{1, 0}, "pit"},       {{1, 1}, "wall"},     {{-1, -1}, "wall"},
+        {{3, 1}, "wall"}, {{5, 0}, "scenery"}, {{0, -18}, "scenery"}, {{0, 14}, "scenery"},
     };
     for (const auto& [cell, id] : grounds) EXPECT_EQ(IdAt(grid.groundGrid, cell), id) << cell.x << ", " << cell.y;
     EXPECT_EQ(IdAt(grid.mainGrid, {1, 0}), "post");
