@@ -28,7 +28,6 @@ public:
         }
         bool isFirst = !isTagged;
         for (const Field& member : stored ? Fields::Of(*stored) : record.Members()) {
-            if (IsLeftOut(member)) continue;
             if (!std::exchange(isFirst, false)) Put(",");
             Put("\"");
             Put(member.name);
@@ -44,12 +43,6 @@ public:
     }
 
 private:
-    /// A plain value may be absent, whereas a missing record is a fault.
-    static bool IsLeftOut(const Field& member) {
-        return member.type->kind == FieldKind::Optional && member.Size() == 0 &&
-               member.type->element()->kind != FieldKind::Record;
-    }
-
     void Write(const Field& value) {
         switch (value.type->kind) {
             case FieldKind::Bool: return Put(value.As<bool>() ? "true" : "false");

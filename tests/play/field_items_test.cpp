@@ -217,7 +217,7 @@ TEST_F(FieldItems, ABrokenStoneLeavesAnItemOnceAWaitThatFollowsThePlayerIsOver) 
     expectWait(165);
 }
 
-TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndOnceAcrossARestartAndAnAdDoublesOne) {
+TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
     Playtest game{
         {.floor = {". . D . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . P C . . . ."},
          .quota = 4,
@@ -235,14 +235,11 @@ TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndOnceAcrossARestartAndAnAdDoublesO
     WatchAd(game);
     EXPECT_EQ(game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>("Token")), 30);
 
-    game.Restart();
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+2"); }, 20));
     game.Wait(0.5f);
     game.Press("TakeGift");
     EXPECT_EQ(game.Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")), 2);
     EXPECT_TRUE(game.RunUntil([&] { return game.Stat().playable; }));
-    game.Restart();
-    EXPECT_FALSE(game.RunUntil([&] { return game.HasButton("TakeGift"); }, 3));
 }
 
 TEST(EffectTimers, CountDownOnTheRealClockWithOneNodeForEachId) {

@@ -20,7 +20,7 @@ void FloorSaveData::Describe(Fields& fields) {
     fields("id", id)("isClear", isClear)("insertedCoal", insertedCoal)("minerCount", minerCount);
     fields("minerAreaInsertedCoin", minerAreaInsertedCoin)("openedChestIDs", openedChestIDs);
     fields("naturalResources", naturalResources)("quest", quest)("minecarts", minecarts);
-    fields("getRewardMinerIDs", getRewardMinerIDs)("brokenBridges", brokenBridges)("owedGifts", owedGifts);
+    fields("getRewardMinerIDs", getRewardMinerIDs)("brokenBridges", brokenBridges);
 }
 
 void UpgradeSaveData::Describe(Fields& fields) { fields("id", id)("level", level); }

@@ -64,8 +64,6 @@ struct FloorSaveData : SaveRecord {
     /// The cells of the caged miners already set free.
     std::vector<Vec2Int> getRewardMinerIDs;
     RecordList<BrokenBridgeSaveData> brokenBridges;
-    /// The indices of the gifts that were reached and not yet taken. Absent, in the file too, when there are none.
-    std::optional<std::vector<int>> owedGifts;
 
     FloorSaveData() = default;
     explicit FloorSaveData(std::string id) : id(std::move(id)) {}

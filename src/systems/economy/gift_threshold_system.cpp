@@ -17,7 +17,6 @@ constexpr float lastDeliveryPause = 0.5f;
 void GiftThresholdSystem::SetupEvents() {
     gameEvent->onSpawnedEntity.Add(this, &GiftThresholdSystem::OnSpawnedEntity);
     gameEvent->onCheckGiftThreshold.Add(this, &GiftThresholdSystem::CheckGiftThreshold);
-    gameEvent->onUseFieldItem.Add(this, &GiftThresholdSystem::OnUseFieldItem);
 }
 
 void GiftThresholdSystem::OnSpawnedEntity(Ref<Entity> entity) {
@@ -28,9 +27,6 @@ void GiftThresholdSystem::OnSpawnedEntity(Ref<Entity> entity) {
     for (const FloorGift& gift : floor->giftThreshold->gifts)
         component->giftRuntimeDatas.push_back(
             {gift, saveData->insertedCoal >= gift.GetThresholdCount(floor->coalNorma)});
-    for (int index = 0; saveData->owedGifts && index < std::ssize(component->giftRuntimeDatas); ++index)
-        if (component->giftRuntimeDatas[index].isReceived && std::ranges::count(*saveData->owedGifts, index))
-            waiting.push_back(index);
 }
 
 void GiftThresholdSystem::CheckGiftThreshold(int currentCoal, int maxCoal) {
@@ -40,8 +36,6 @@ void GiftThresholdSystem::CheckGiftThreshold(int currentCoal, int maxCoal) {
         if (isReceived || gift.GetThresholdCount(maxCoal) > currentCoal) continue;
         isReceived = true;
         waiting.push_back(index);
-        if (!saveData->owedGifts) saveData->owedGifts.emplace();
-        saveData->owedGifts->push_back(index);
     }
     // The delivery that fills the tank sends the camera to the drill a moment later, and that should be seen.
     if (currentCoal >= maxCoal) pause = lastDeliveryPause;
@@ -60,17 +54,8 @@ void GiftThresholdSystem::OfferNextGift() {
     waiting.pop_front();
     const FloorGift gift = component->giftRuntimeDatas[index].gift;
     const auto item = gameEvent->onEnforceSpawnFieldItem(gift.fieldItem, Player()->entity->transform->Position());
-    offered = item;
-    offeredIndex = index;
     gameEvent->onShowFieldItemUI(item, {.isGift = true}, static_cast<int>(gift.fieldItem->itemType));
     gameEvent->onByteBrewEventGiftReceived(gift, index);
-}
-
-void GiftThresholdSystem::OnUseFieldItem(Ref<FieldItemComponent> item, bool) {
-    if (!offered || item != offered) return;
-    offered = nullptr;
-    if (saveData->owedGifts) std::erase(*saveData->owedGifts, offeredIndex);
-    if (saveData->owedGifts == std::vector<int>{}) saveData->owedGifts.reset();
 }
 
 }  // namespace Velmora

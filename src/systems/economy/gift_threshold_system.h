@@ -1,5 +1,5 @@
 // Hands out the floor's gifts as the delivered coal reaches their shares of the quota. They are offered one at a time,
-// and only while nothing else has the screen. One that was not taken is offered again at the next visit.
+// and only while nothing else has the screen.
 #pragma once
 
 #include <deque>
@@ -22,15 +22,11 @@ private:
     void OnSpawnedEntity(Ref<Entity> entity);
     void CheckGiftThreshold(int currentCoal, int maxCoal);
     void OfferNextGift();
-    void OnUseFieldItem(Ref<FieldItemComponent> item, bool isAd);
 
     std::shared_ptr<FloorSaveData> saveData;
     Ref<GiftThresholdComponent> component;
     /// The indices of the gifts that were reached and not yet offered.
     std::deque<int> waiting;
-    /// The gift whose pop-up is open.
-    Ref<FieldItemComponent> offered;
-    int offeredIndex = 0;
     /// Seconds before the next may be offered.
     float pause = 0;
 };
