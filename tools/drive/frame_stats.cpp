@@ -3,27 +3,45 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
 namespace Velmora {
 namespace {
 
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+double MillisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// Runs the work, and gives the real time and this thread's.
+Duration TimeOnThread(const std::function<void()>& work) {
+    const double thread = MillisecondsOn(CLOCK_THREAD_CPUTIME_ID), real = MillisecondsOn(CLOCK_MONOTONIC);
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {MillisecondsOn(CLOCK_MONOTONIC) - real, MillisecondsOn(CLOCK_THREAD_CPUTIME_ID) - thread};
 }
 
 }  // namespace
 
-void FrameStats::TimeFrame(const std::function<void()>& runFrame) { simMs.push_back(MillisecondsOf(runFrame)); }
+Duration Duration::Of(const std::function<void()>& work) {
+    const double process = MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    Duration duration = TimeOnThread(work);
+    duration.processMs = MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - process;
+    return duration;
+}
+
+void FrameStats::TimeFrame(const std::function<void()>& runFrame) {
+    const Duration duration = TimeOnThread(runFrame);
+    simMs.push_back(duration.realMs);
+    simThreadMs.push_back(duration.threadMs);
+}
 
 void FrameStats::TimeDrawing(const std::function<DrawStats()>& draw) {
     DrawStats drawn;
-    drawMs.push_back(MillisecondsOf([&] { drawn = draw(); }));
+    drawMs.push_back(TimeOnThread([&] { drawn = draw(); }).realMs);
     heaviest = {std::max(heaviest.calls, drawn.calls), std::max(heaviest.triangles, drawn.triangles)};
 }
 

@@ -8,9 +8,18 @@
 
 namespace Velmora {
 
+/// How long some work took by the clock, and how much processor time this thread and the whole process spent meanwhile.
+struct Duration {
+    double realMs = 0, threadMs = 0, processMs = 0;
+
+    static Duration Of(const std::function<void()>& work);
+};
+
 struct FrameStats {
     /// Milliseconds, one entry for each frame and for each picture.
     std::vector<double> simMs, drawMs;
+    /// The frames again, without the time in which the processor did other work.
+    std::vector<double> simThreadMs;
     DrawStats heaviest;
 
     void TimeFrame(const std::function<void()>& runFrame);
