@@ -90,6 +90,15 @@ TEST(Playthrough, RestartsAlongTheFirstFloorLoseNothingAndPayNothingTwice) {
     EXPECT_EQ(game.SavedGroup().floors.front()->quest->clearedQuestIDs, quests);
 }
 
+TEST(Playthrough, APopUpIsLeftOpenOnlyWhenItIsTheGoal) {
+    Playtest game;
+    Autoplay(game, 60, AutoGoal::PopUp);
+    game.Wait(1);
+    EXPECT_TRUE(game.HasButton("NewStoneOk"));
+    Autoplay(game, 2);
+    EXPECT_FALSE(game.HasButton("NewStoneOk"));
+}
+
 TEST(Playthrough, TheSameSeedGivesTheSameFiles) {
     const auto play = [] {
         Playtest game{{.seed = 7}};
@@ -118,9 +127,10 @@ TEST(Playthrough, TheWholeMineIsClearedAndALevelledUpAreaIsClearedAgain) {
 }
 
 TEST(Autoplayer, DigsThroughRockAndRepairsABridgeToReachCoal) {
-    Playtest game{{.floor = {". . . . . . . . . . ~ # # #", ". L . . D . . . . . ~ # # #", ". . . . . . . . . . ~ # # #",
-                             ". . . . . . . . . . ~ # # c", ". . . . P . . . . . > . 1 c", ". . . . . . . . . . ~ # # c"},
-                   .quota = 3}};
+    Playtest game{
+        {.floor = {". . . . . . . . . . ~ # # #", ". L . . D . . . . . ~ # # #", ". . . . . . . . . . ~ # # #",
+                   ". . . . . . . . . . ~ # # c", ". . . . P . . . . . > . 1 c", ". . . . . . . . . . ~ # # c"},
+         .quota = 3}};
     EXPECT_THROW(Autoplay(game, 5, AutoGoal::FloorClear), DriveError);
     Autoplay(game, 400, AutoGoal::FloorClear);
     EXPECT_EQ(game.SavedFloor().brokenBridges.size(), 1u);
