@@ -20,6 +20,7 @@
 #include "views/menus/toggle_switch.h"
 #include "views/menus/upgrade_canvas.h"
 #include "views/radial_shine_animator.h"
+#include "views/spare_views.h"
 #include "views/world/animation_event_listener.h"
 #include "views/world/drill_animator.h"
 #include "views/world/field_item_animator.h"
@@ -47,6 +48,7 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();
 
     types.Add<NextFloorCanvas, SwipeToMoveCanvas>();
+    types.Add<LabelPanel, StageCompletedCanvas, FreeRewardButton>();
 }
 
 }  // namespace Velmora
