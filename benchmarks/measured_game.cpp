@@ -44,6 +44,7 @@ void MeasuredGame::StartOnLateFloor() {
     options.overrides.push_back(
         {"quota.json",
          fmt::format(R"({{"{}": {{"type": "FloorDefinition", "coalNorma": 1000000}}}})", late->assetName)});
+    options.overrides.push_back({"margin.json", R"({"CampaignRules": {"type": "CampaignRules", "coalMargin": 0}})"});
     ChangeFloor(late->id);
 
     const int floorIndex = Hub().getCurrentFloorIndex();
