@@ -16,6 +16,13 @@
 #include "views/fade_layer.h"
 
 namespace Velmora {
+namespace {
+
+void SetFloorGroupLevelAboveZero(FloorGroupSaveData& group) {
+    if (group.level == 0) group.level = 1;
+}
+
+}  // namespace
 
 void GameMainUpdater::Update() { masterSystem->OnUpdate(Time::DeltaTime()); }
 void GameMainUpdater::FixedUpdate() { masterSystem->OnFixedUpdate(Time::fixedDeltaTime); }
@@ -97,7 +104,7 @@ std::vector<Ref<Entity>> GameMain::SceneEntities() const {
 
 void GameMain::BuildSystems() {
     const std::shared_ptr<FloorGroupSaveData> group = SaveDataUtility::GetCurrentFloorGroup(saveData);
-    if (group->level == 0) group->level = 1;
+    SetFloorGroupLevelAboveZero(*group);
     atlas = std::make_unique<FloorAtlas>(floorGroups, saveData);
     masterSystem = std::make_unique<MasterSystem>(gameStat, CreateSystems());
 

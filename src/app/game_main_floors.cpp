@@ -16,10 +16,8 @@
 namespace Velmora {
 namespace {
 
-template <class Record>
-Record* RecordWithId(const RecordList<Record>& records, const std::string& id) {
-    const auto found = std::ranges::find(records, id, &Record::id);
-    return found == records.end() ? nullptr : found->get();
+void GiveLevelUpRewards(const FloorGroup& floorGroup, GameEvent& hub) {
+    for (const auto& reward : floorGroup.levelUpRewards) reward->ApplyReward(hub);
 }
 
 }  // namespace
@@ -29,7 +27,10 @@ void GameMain::ChangeFloor(const std::string& floorID) {
     Reload();
 }
 
-void GameMain::GoToNextFloor() { ChangeFloor(atlas->GetNextFloorDefiniton()->id); }
+void GameMain::GoToNextFloor() {
+    // During the fade the saved floor is already the new one, and going on from there would skip it.
+    if (!isLeaving) ChangeFloor(atlas->GetNextFloorDefiniton()->id);
+}
 
 void GameMain::Reload() {
     // A second request during the fade has stored its floor, and the one reload serves both.
@@ -45,11 +46,11 @@ Routine GameMain::ReloadIE() {
 }
 
 void GameMain::LevelUpFloorGroup(Ref<FloorGroup> floorGroup) {
-    if (auto* record = RecordWithId(saveData->GetSaveData<FloorGroupListSaveData>()->floorGroups, floorGroup->id)) {
+    if (const auto record = FindById(saveData->GetSaveData<FloorGroupListSaveData>()->floorGroups, floorGroup->id)) {
         ResetFloorGroup(floorGroup, *record);
         ++record->level;
         // After the reset, so that coins among the rewards are kept, and while this scene's systems can still pay.
-        for (const auto& reward : floorGroup->levelUpRewards) reward->ApplyReward(masterSystem->gameEvent);
+        GiveLevelUpRewards(*floorGroup, masterSystem->gameEvent);
         masterSystem->gameEvent.onByteBrewEventFloorMapLevelUp(record->id, record->level);
     }
     ChangeFloor(floorGroup->floors.at(0)->id);
@@ -57,7 +58,7 @@ void GameMain::LevelUpFloorGroup(Ref<FloorGroup> floorGroup) {
 
 void GameMain::ResetFloorGroup(Ref<FloorGroup> floorGroup, FloorGroupSaveData& record) {
     const auto& balances = saveData->GetSaveData<PlayerInGameSaveData>()->currencies->current;
-    if (auto* coins = RecordWithId(balances, floorGroup->coinCurrency->id)) coins->count = 0;
+    if (const auto coins = FindById(balances, floorGroup->coinCurrency->id)) coins->count = 0;
     record.floors.clear();
     record.upgrades.clear();
     SaveDataUtility::SyncFloorGroupsToSaveData(floorGroups, saveData);

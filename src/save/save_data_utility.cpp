@@ -9,12 +9,6 @@ namespace Velmora::SaveDataUtility {
 namespace {
 
 template <class Record>
-std::shared_ptr<Record> WithId(const RecordList<Record>& list, const std::string& id) {
-    const auto found = std::ranges::find(list, id, &Record::id);
-    return found == list.end() ? nullptr : *found;
-}
-
-template <class Record>
 void DropUnnamed(RecordList<Record>& list) {
     std::erase_if(list, [](const auto& record) { return record->id.empty(); });
 }
@@ -43,13 +37,13 @@ void SyncFloorGroupsToSaveData(const std::vector<Ref<FloorGroup>>& definitions, 
     for (const auto& group : tree.floorGroups) DropUnnamed(group->floors);
 
     for (const Ref<FloorGroup>& definition : definitions) {
-        const auto group = WithId(tree.floorGroups, definition->id);
+        const auto group = FindById(tree.floorGroups, definition->id);
         if (!group) {
             tree.floorGroups.push_back(FloorGroupToFloorGroupSaveData(definition));
             continue;
         }
         for (const Ref<FloorDefinition>& floor : definition->floors)
-            if (!WithId(group->floors, floor->id)) group->floors.push_back(FloorDefinitionToFloorSaveData(floor));
+            if (!FindById(group->floors, floor->id)) group->floors.push_back(FloorDefinitionToFloorSaveData(floor));
     }
     if (!DoesCurrentFloorIDExist(tree.currentFloorID, definitions))
         tree.currentFloorID = definitions.at(0)->floors.at(0)->id;
@@ -64,14 +58,14 @@ bool DoesCurrentFloorIDExist(const std::string& floorID, const std::vector<Ref<F
 
 std::shared_ptr<FloorSaveData> GetCurrentFloor(Ref<SaveData> store) {
     const auto group = GetCurrentFloorGroup(store);
-    const auto floor = WithId(group->floors, TreeOf(store).currentFloorID);
+    const auto floor = FindById(group->floors, TreeOf(store).currentFloorID);
     return floor ? floor : group->floors.at(0);
 }
 
 std::shared_ptr<FloorGroupSaveData> GetCurrentFloorGroup(Ref<SaveData> store) {
     const FloorGroupListSaveData& tree = TreeOf(store);
     for (const auto& group : tree.floorGroups)
-        if (WithId(group->floors, tree.currentFloorID)) return group;
+        if (FindById(group->floors, tree.currentFloorID)) return group;
     return tree.floorGroups.at(0);
 }
 

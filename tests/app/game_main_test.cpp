@@ -29,6 +29,7 @@ TEST(FloorChanges, TheNextFloorLeadsThroughEveryGroupAndRoundAgain) {
             EXPECT_EQ(hub.getIsLastFloor(id), floors[index] == groups.back()->floors.back());
             EXPECT_EQ(game.SavedGroup().level, 1);
             hub.onNextFloor();
+            hub.onNextFloor();  // a second request during the fade skips no floor
             game.WaitUntilReady();
         }
     }

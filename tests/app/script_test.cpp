@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "model/save/floor_save_data.h"
 #include "support/playtest.h"
 
 namespace Velmora {
@@ -29,11 +30,12 @@ nlohmann::json Ask(DrivenGame& game, const std::string& line) {
 
 TEST(Script, AnswersEachCommandAndRefusesWhatItCannotDo) {
     Playtest game{withButtons};
-    for (const char* line : {"ready", " wait 0.5\r", "tap 5 5", "press Low", "press Dig here", "clock -60",
-                             "key Escape", "network off", "focus off", "state", "find SoundComponent", "stats"})
+    for (const char* line :
+         {"ready", " wait 0.5\r", "tap 5 5", "press Low", "press Dig here", "clock -60", "key Escape", "key a",
+          "network off", "focus off", "state", "find SoundComponent", "stats"})
         EXPECT_EQ(Ask(game, line)["ok"], true) << line;
     for (const char* line : {"dance", "wait", "wait -1", "wait 1s", "tap 5", "press Nothing", "press Buried",
-                             "focus up", "find Camera", "shot /no/such/folder/picture.png"})
+                             "focus up", "key Nonsense", "find Camera", "shot /no/such/folder/picture.png"})
         EXPECT_EQ(Ask(game, line)["ok"], false) << line;
 }
 
@@ -44,12 +46,26 @@ TEST(Script, MeasuresTheScreenFromTheTopLeftAndTimeInFrames) {
     ASSERT_NE(low, buttons.end());
     EXPECT_EQ(Vec4((*low)["x"], (*low)["y"], (*low)["w"], (*low)["h"]), Vec4(50, 300, 200, 100));
     EXPECT_FALSE(game.HasButton("Buried"));
+    for (const auto& button : buttons) EXPECT_NE(button["name"], "HoldTarget") << "nobody can see it";
 
     const DateTime before = game.clock.now;
     Ask(game, "stats");
     Ask(game, "wait 2");
     EXPECT_EQ(Ask(game, "stats")["frames"], 120);
     EXPECT_EQ(game.clock.now - before, TimeSpan::FromSeconds(2));
+}
+
+TEST(Script, TellsTheStateInEveryFrameOfAFloorChange) {
+    Playtest game;
+    EXPECT_EQ(Ask(game, "state")["currencies"]["Token"], 0);
+    game.Hub().onNextFloor();
+    const std::string next = game.SavedFloor().id;
+    const auto answersUntilReady = [&] {
+        EXPECT_EQ(Ask(game, "state")["floor"], next);
+        EXPECT_EQ(Ask(game, "find SoundComponent")["ok"], true);
+        return game.IsReady();
+    };
+    EXPECT_TRUE(game.RunUntil(answersUntilReady));
 }
 
 }  // namespace

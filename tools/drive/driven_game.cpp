@@ -9,6 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/key_names.h"
 #include "engine/platform/surface.h"
 #include "model/components/player_input_component.h"
 
@@ -144,9 +145,11 @@ void DrivenGame::Type(const std::string& text) {
 }
 
 void DrivenGame::Key(const std::string& name) {
-    InputFeed::KeyDown(name);
+    const std::optional<std::string> key = FindKeyName(name);
+    if (!key) throw DriveError("there is no key \"" + name + "\"");
+    InputFeed::KeyDown(*key);
     RunFrame();
-    InputFeed::KeyUp(name);
+    InputFeed::KeyUp(*key);
 }
 
 void DrivenGame::SetFocus(bool hasFocus) {
@@ -211,6 +214,8 @@ std::vector<Ref<Entity>> DrivenGame::Find(const std::string& recordName) const {
     const auto* record = dynamic_cast<const IComponent*>(sample.get());
     if (!record) throw DriveError("\"" + recordName + "\" is not a component record");
     const int id = ECSDefinition::GetComponentId(typeid(*record));
+    const Ref<GameMain> main = FindMain();
+    if (!main || !main->GetMasterSystem()) return {};
     std::vector<Ref<Entity>> found = Entities().GetAll();
     std::erase_if(found, [id](const Ref<Entity>& entity) { return !entity->HasComponent(id); });
     return found;

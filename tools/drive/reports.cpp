@@ -1,15 +1,26 @@
 #include "drive/reports.h"
 
+#include "app/application.h"
+#include "app/floor_atlas.h"
+#include "app/game_main.h"
+#include "core/core_settings.h"
+#include "core/game_entry.h"
+#include "core/singleton.h"
 #include "drive/driven_game.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/pointer.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/pic_man_component.h"
 #include "model/components/player_input_component.h"
 #include "model/definitions/drop_item_attribute.h"
 #include "model/definitions/floor_definition.h"
+#include "model/economy/currency_definition.h"
+#include "model/resources_data.h"
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "save/save_data_utility.h"
+#include "systems/framework/master_system.h"
 
 namespace Velmora {
 namespace {
@@ -24,14 +35,20 @@ Answer WithRect(Answer entry, Rect rect) {
     return entry;
 }
 
-void ReportPlayer(const DrivenGame& game, Answer& answer) {
-    const Ref<PlayerGroup> player = game.Entities().GetFirstGroup<PlayerGroup>();
+/// A bare touch area, with nothing on or under it that draws.
+bool IsInvisible(const VisibleButton& button) {
+    return button.object->Get<EventTrigger>() && !button.object->GetInChildren<Image>() && button.text.empty();
+}
+
+/// `systems` is null between two floors.
+void ReportPlayer(Ref<MasterSystem> systems, Answer& answer) {
+    const Ref<PlayerGroup> player = systems ? systems->entityManager.GetFirstGroup<PlayerGroup>() : nullptr;
     answer["player"] = nullptr;
     if (player) {
         const Vec3 position = player->entity->transform->Position();
         answer["player"] = {Rounded(position.x), Rounded(position.z)};
     }
-    answer["playable"] = game.Stat().playable;
+    answer["playable"] = player && systems->gameStat.playable;
 
     const Ref<NaturalResourceCollectorComponent> collector = player ? player->data6 : nullptr;
     std::map<std::string, int> carried;
@@ -44,21 +61,30 @@ void ReportPlayer(const DrivenGame& game, Answer& answer) {
 }  // namespace
 
 void ReportState(const DrivenGame& game, Answer& answer) {
-    SaveData& store = game.Store();
+    // The scene is replaced some frames before it is set up, and a script that polls must get its answer then too.
+    const Ref<GameMain> main = Scenes::FindFirst<GameMain>();
+    const Ref<CoreSettings> settings = game.App().Entry()->coreSettings;
+    const auto tree = settings ? settings->GetSaveData()->GetSaveData<FloorGroupListSaveData>() : nullptr;
+    if (!main || !tree || tree->floorGroups.empty() || !Singleton::instance)
+        throw DriveError("the game has not started yet");
+    const Ref<MasterSystem> systems = main->GetMasterSystem();
+    SaveData& store = *settings->GetSaveData();
     const auto group = SaveDataUtility::GetCurrentFloorGroup(&store);
     const auto floor = SaveDataUtility::GetCurrentFloor(&store);
     answer["group"] = group->id;
     answer["level"] = group->level;
     answer["floor"] = floor->id;
-    ReportPlayer(game, answer);
+    ReportPlayer(systems, answer);
 
     answer["currencies"] = Answer::object();
+    for (const Ref<CurrencyDefinition>& currency : Assets::Find<ResourcesData>("ResourcesData")->currencyDefinitions)
+        answer["currencies"][currency->id] = 0;
     for (const auto& currency : store.GetSaveData<PlayerInGameSaveData>()->currencies->current)
         answer["currencies"][currency->id] = currency->count;
     answer["fuel"] = floor->insertedCoal;
-    answer["quota"] = game.Hub().getCurrentFloorDefinition()->coalNorma;
+    answer["quota"] = FloorAtlas(main->floorGroups, &store).GetCurrentFloorDefinition()->coalNorma;
     answer["clear"] = floor->isClear;
-    answer["miners"] = game.Entities().GetEntityNumbers<PicManGroup>();
+    answer["miners"] = systems ? systems->entityManager.GetEntityNumbers<PicManGroup>() : 0;
     answer["quest"] = floor->quest->currentQuestID;
     answer["playerId"] = store.GetSaveData<PlayerInfoSaveData>()->id;
     answer["playTime"] = store.GetSaveData<PlayerInfoSaveData>()->playTime;
@@ -73,7 +99,8 @@ void ReportState(const DrivenGame& game, Answer& answer) {
 }
 
 void ReportScreen(const DrivenGame& game, Answer& answer) {
-    const VisibleWidgets visible = game.OnScreen();
+    VisibleWidgets visible = game.OnScreen();
+    std::erase_if(visible.buttons, IsInvisible);
     answer["texts"] = Answer::array();
     for (const VisibleText& text : visible.texts) answer["texts"].push_back(WithRect({{"text", text.text}}, text.rect));
     answer["buttons"] = Answer::array();
