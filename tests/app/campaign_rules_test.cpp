@@ -1,5 +1,8 @@
 // The shipped content with one mistake put into it at a time.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 #include "app/application.h"
 #include "app/registered_types.h"
@@ -20,8 +23,14 @@ std::vector<std::string> MistakesWith(const ContentFile& mistake) {
     RegisterGameTypes(types);
     std::vector<ContentFile> overrides{mistake};
     if (mistake.path.ends_with(".map"))
-        overrides.push_back(Change(R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01})"));
+        overrides.push_back(Change(
+            R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01})"));
     return Content(types).Load(ReadContentFolder(Application::DefaultContentFolder()), overrides);
+}
+
+/// Changes one of a template's records.
+std::string Record(const std::string& owner, const std::string& record) {
+    return '"' + owner + R"(": {"EntityComponent": {"components": {)" + record + "}}}";
 }
 
 TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
@@ -33,8 +42,11 @@ TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
         {FloorWith("# # # . > c x C"), "the coal within reach gives 4"},
         {FloorWith("# # # . > c c"), "gives 8, less than 0.01 times the quota of 1000"},
         {FloorWith(coal + "? #"), "the chest at column 0, row 4 cannot be reached"},
+        {{"quarry_01.map", ". . D . . . U . T . M\n. . . . . P . . . . .\n1 C C"}, "needs a storage space"},
+        {FloorWith(coal + "K #"), "the cage at column 0, row 4 cannot be reached"},
         {FloorWith(coal + "# # # T"), "exactly one \"tent\" cell, and has 2"},
-        {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . x\n1 C C"}, "below the \"mapSign\" cannot be reached"},
+        {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . x\n1 C C"},
+         "below the \"mapSign\" cannot be reached"},
         {{"quarry_01.map", "L . D . . . U . T . M\n. P . . . . . . . . .\n1 C C"}, "\"mapSign\" is too far"},
         {{"quarry_01.map", "L . U . T . M . D\n. . . . P . . . .\n1 C C"}, "the gate cannot be reached"},
         {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . .\n2 C C"}, "needs a \"rockA\" cell"},
@@ -55,6 +67,53 @@ TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
     };
     for (const auto& [mistake, complaint] : cases)
         EXPECT_THAT(MistakesWith(mistake), testing::Contains(testing::HasSubstr(complaint))) << mistake.text;
+}
+
+TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
+    // Mistakes in unrelated places share a load, which is slow.
+    const std::vector<std::pair<std::string, const char*>> loads[] = {
+        {{R"("CoreSettings": {"utilityPresenters": {"HapticsUtility": null}})", "needs HapticsUtility"},
+         {R"("NotificationSettings": {"repeatNotificationInitInterval": 1})", "120 minutes apart"},
+         {R"("MinerSweat": {"active": false})", "MinerSweat: a pooled template must be active"},
+         {Record("Player", R"("RiderComponent": null)"), "Player: needs a RiderComponent"},
+         {Record("Miner", R"("BuggageHolderComponent": null)"), "Miner: needs a BuggageHolderComponent"},
+         {Record("Tent", R"("MinionIncreaseAreaComponent": null)"), "in one entity with its hiring area"},
+         {Record("SceneFloor", R"("FloorGridGeneratorComponent": {"generateRangeZ": [-25, 25]})"), "cover -25 to 35"},
+         {R"("GameScene": {"children": {"MainCamera": {"Camera": {"fieldOfView": 60}}}})", "is at most 40"},
+         {R"("QuestHud": {"active": false})", "the canvas root \"QuestHud\" must start active"},
+         {R"("BridgeRepairPrompt": {"active": false})", "repair prompt must start active"},
+         {R"("TntSingle": {"costCount": 25})", "1 TNT for 40 tokens"},
+         {R"("TntForAd": {"id": "FreeTnt"})", "\"TntForAd\" is not in shopFreeItemAttributes"},
+         {R"("Legend": {"sceneryAhead": 10})", "must reach 14 cells ahead"},
+         {R"("TutorialHire": {"actOnStarted": [{"type": "TQResponse_LookTent"}]})",
+          "the response that reveals the tent"}},
+        {{R"("CoreSettings": {"utilityPresenters": [{"type": "AnalyticsUtility"}, {"type": "AdvertizementUtility"}]})",
+          "advertising must be set up before analytics"},
+         {Record("Player", R"("MoveComponent": {"baseSpeed": 6})"), "baseSpeed must be 1"},
+         {R"("Human": {"parameters": {"MiningSpeed": 0}})", "\"MiningSpeed\" of 1"},
+         {R"("Miner": {"tag": ""})", "the tag \"PicMan\""},
+         {R"("QuarryCoal": {"BoxCollider": {"size": [1.7, 1.6, 1.4]}})", "QuarryCoal: its collider must be wider"},
+         {R"("QuarryOre1": {"BoxCollider": {"size": [1.7, 1, 1.7]}})", "QuarryOre1: its collider must span"},
+         {R"("SceneSound": {"children": {"Music": {"EntityComponent": {}}}})", "\"Music\" becomes no entity"},
+         {R"("ShopMenu": {"ShopPanel": {"shopEachRootPanels": ["DailyOffers", "Explosives", "Boosts", "Tokens", "NoAds"]}})",
+          "the section at index 4"},
+         {R"("Legend": {"cells": {"?": {"id": "box"}}})", "needs the id \"chest\""},
+         {R"("DailyTokens": {"id": "Tokens"})", "must be its card's itemId"},
+         {R"("ResourcesData": {"sellStoneFirstQuest": "TutorialMineCopper"})", "the response that reveals the lift"},
+         {R"("TutorialCrew": {"missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock"}})",
+          "reveals the whistle"}},
+        {{R"("Player": {"children": {"PutPoint": {"BoxCollider": {"isTrigger": false}}}})",
+          "exactly one solid collider"},
+         {R"("ResourcesData": {"assignRange": 1.6})", "an assignRange of at least 2.6"}},
+        {{R"("Player": {"children": {"Reach": {"tag": "StickMan"}}})", "\"Reach\" must not be tagged"}},
+        {{R"("Player": {"children": {"PickUp": {"SphereCollider": {"radius": 0.7}}}})", "a radius over 0.71"}},
+    };
+    for (const auto& load : loads) {
+        const std::string changes = fmt::to_string(fmt::join(load | std::views::keys, ","));
+        const std::vector<std::string> mistakes = MistakesWith(Change(changes));
+        for (const auto& [change, complaint] : load)
+            EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr(complaint))) << change;
+    }
 }
 
 }  // namespace

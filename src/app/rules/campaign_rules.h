@@ -18,6 +18,7 @@ struct CampaignRules : Asset {
     std::vector<Ref<FloorGroup>> floorGroups;
     Ref<ResourcesData> resourcesData;
     Ref<CoreSettings> coreSettings;
+    Ref<SceneObject> gameScene;
     /// The ids of the cells that every floor has exactly once, near the player's start.
     std::vector<std::string> campIDs;
     /// The coal within reach, as a multiple of the quota.

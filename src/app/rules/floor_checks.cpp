@@ -2,15 +2,21 @@
 #include <set>
 
 #include "app/rules/rule_checks.h"
-#include "ecs/entity_component.h"
+#include "app/rules/templates.h"
+#include "model/components/collection_components.h"
 #include "model/components/gate_components.h"
+#include "model/components/minion_increase_area_component.h"
+#include "model/components/minion_spawner_component.h"
 #include "model/components/natural_resource_component.h"
+#include "model/components/release_point.h"
+#include "model/components/reward_miner_component.h"
 #include "model/definitions/drop_item_attribute.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/game_constants.h"
 #include "model/grid/floor_grid.h"
 #include "model/grid/floor_grid_settings.h"
+#include "model/grid/map_legend.h"
 #include "model/resources_data.h"
 
 namespace Velmora {
@@ -23,15 +29,11 @@ constexpr float cellWidth = 2;
 constexpr float widestPassableProp = 1;
 /// How far from the player's start cells exist in the first frame.
 constexpr int campColumns = 8, campRowsAbove = 17, campRowsBelow = 12;
-
-template <class Record>
-Ref<Record> RecordIn(const Cell& cell) {
-    const auto holder = cell.objectTemplate ? cell.objectTemplate->Get<EntityComponent>() : nullptr;
-    return holder ? holder->GetComponentRaw<Record>() : nullptr;
-}
+/// How far the camera sees on the tallest screen.
+constexpr int cellsSeenAhead = 14, cellsSeenBehind = 9, cellsSeenAside = 5;
 
 Ref<NaturalResourceData> StoneIn(const Cell& cell) {
-    const auto stone = RecordIn<NaturalResourceComponent>(cell);
+    const auto stone = RecordOn<NaturalResourceComponent>(cell.objectTemplate);
     return stone ? stone->naturalResourceData : nullptr;
 }
 
@@ -75,12 +77,40 @@ void CheckCamp(const FloorGrid& grid, const CampaignRules& rules, Vec2Int start,
         findings.Require(reach.Has(building->pos + Vec2Int{0, 1}), "the pad below the \"{}\" cannot be reached", id);
     }
     const auto hasOpenGate = [&](const Cell& cell) {
-        const auto gate = RecordIn<NextFloorCanvasComponent>(cell);
+        const auto gate = RecordOn<NextFloorCanvasComponent>(cell.objectTemplate);
         if (!gate || !gate->canvasParent) return false;
         const Vec3 offset = gate->canvasParent->LocalPosition() / cellWidth;
         return reach.Has(cell.pos + Vec2Int{std::lround(offset.x), std::lround(-offset.z)});
     };
     findings.Require(std::ranges::any_of(grid.mainGrid, hasOpenGate), "the gate cannot be reached");
+}
+
+template <class Record>
+bool Holds(const Cell& cell) {
+    return static_cast<bool>(RecordOn<Record>(cell.objectTemplate));
+}
+
+void CheckBuildings(const std::vector<Cell>& cells, const Findings& findings) {
+    findings.Require(std::ranges::any_of(cells, Holds<CoalReleasePointComponent>), "needs a coal release point");
+    findings.Require(std::ranges::any_of(cells, Holds<ResourceStorageSpaceComponent>), "needs a storage space");
+    const auto isMisnamedChest = [](const Cell& cell) {
+        return Holds<TreasureChestComponent>(cell) && cell.id != FixedIds::chestCell;
+    };
+    findings.Require(std::ranges::none_of(cells, isMisnamedChest), "a chest's cell needs the id \"{}\"",
+                     FixedIds::chestCell);
+    const auto isWhole = [](const Cell& cell) {
+        return Holds<MinionSpawnerComponent>(cell) == Holds<MinionIncreaseAreaComponent>(cell);
+    };
+    findings.Require(
+        std::ranges::count_if(cells, Holds<MinionSpawnerComponent>) == 1 && std::ranges::all_of(cells, isWhole),
+        "needs exactly one miners' house, in one entity with its hiring area");
+}
+
+void CheckScenery(const MapLegend& legend, const Findings& findings) {
+    findings.Require(legend.sceneryAhead >= cellsSeenAhead && legend.sceneryBehind >= cellsSeenBehind &&
+                         legend.sceneryAside >= cellsSeenAside,
+                     "its scenery must reach {} cells ahead, {} behind and {} aside", cellsSeenAhead, cellsSeenBehind,
+                     cellsSeenAside);
 }
 
 void CheckStones(const FloorDefinition& floor, const CampaignRules& rules, const Reach& reach,
@@ -111,14 +141,16 @@ void CheckFloorLayout(const FloorDefinition& floor, const CampaignRules& rules, 
     if (!findings.Require(floor.floorGrid && floor.floorGrid->settings, "needs a floorGrid with settings")) return;
     const FloorGrid& grid = *floor.floorGrid;
     CheckRoutes(grid, findings);
+    if (grid.legend) CheckScenery(*grid.legend, findings);
     const Cell* player = OnlyCell(grid, grid.settings->playerID.id, findings);
     if (!player) return;
     const Reach reach(grid, player->pos);
     CheckCamp(grid, rules, player->pos, reach, findings);
+    CheckBuildings(grid.mainGrid, findings);
     CheckStones(floor, rules, reach, findings);
     for (const Cell& cell : grid.mainGrid)
-        if (cell.id == FixedIds::chestCell)
-            findings.Require(reach.Has(cell.pos), "the chest at column {}, row {} cannot be reached", cell.pos.x,
+        if (cell.id == FixedIds::chestCell || Holds<RewardMinerComponent>(cell))
+            findings.Require(reach.Has(cell.pos), "the {} at column {}, row {} cannot be reached", cell.id, cell.pos.x,
                              cell.pos.y);
 }
 

@@ -9,6 +9,7 @@
 #include "model/missions/tutorial_quest_definition.h"
 #include "model/resources_data.h"
 #include "systems/missions/mission_counters.h"
+#include "systems/missions/quest_responses.h"
 
 namespace Velmora {
 namespace {
@@ -54,27 +55,50 @@ void CheckQuest(const TutorialQuestDefinition& quest, const FloorGroup& group, i
     const auto* upgrade = CounterOf<MissionCount_Upgrade>(quest);
     if (upgrade && upgrade->upgradeType && upgrade->upgradeType->calculation) {
         const int cap = UpgradeStatus(upgrade->upgradeType, 0, floorIndex).maxLevelAtThisFloor;
-        findings.Require(quest.goalCount <= cap, "the quest \"{}\" asks for more than the floor's {} levels", quest.id, cap);
+        findings.Require(quest.goalCount <= cap, "the quest \"{}\" asks for more than the floor's {} levels", quest.id,
+                         cap);
     }
     if (const auto* fuel = CounterOf<MissionCount_DeliverCoal>(quest)) {
         int most = 0;
         for (int index = fuel->isFromNow ? floorIndex : 0; index <= floorIndex; ++index)
             most += group.floors[index]->coalNorma;
-        findings.Require(quest.goalCount <= most, "the quest \"{}\" asks for more than the {} coal that the drill takes",
-                         quest.id, most);
+        findings.Require(quest.goalCount <= most,
+                         "the quest \"{}\" asks for more than the {} coal that the drill takes", quest.id, most);
     }
 }
 
-/// A building stays hidden until its quest is reached, so that quest has to come on the very first floor.
+template <class Response>
+bool HasResponse(const TutorialQuestDefinition& quest) {
+    return std::ranges::any_of(quest.actOnStarted, [](const auto& response) {
+        return dynamic_cast<const Response*>(response.Get()) != nullptr;
+    });
+}
+
+/// A building stays hidden until its quest is reached, so that quest has to come on the very first floor. One that is
+/// tied to the opening quest is never hidden, and needs nothing to reveal it.
+template <class Response>
+void CheckGatingQuest(Ref<TutorialQuestDefinition> quest, const char* building, Ref<FloorQuestImplementations> chain,
+                      const Findings& findings) {
+    if (!quest) return;
+    const int place = chain ? chain->IndexOf(quest) : -1;
+    findings.Require(place >= 0, "\"{}\" reveals a building, so it must be in the first floor's chain", quest->id);
+    findings.Require(place == 0 || HasResponse<Response>(*quest), "\"{}\" needs the response that reveals the {}",
+                     quest->id, building);
+}
+
 void CheckGatingQuests(const CampaignRules& rules, const Findings& findings) {
     const auto& floors = rules.floorGroups.front()->floors;
     const auto chain = floors.empty() ? nullptr : floors.front()->floorQuestImplementations;
     const ResourcesData& data = *rules.resourcesData;
-    for (const auto& quest :
-         {data.deliverCoalFirstQuest, data.sellStoneFirstQuest, data.addMinerFirstQuest, data.upgradeFirstQuest})
-        if (quest)
-            findings.Require(chain && chain->IndexOf(quest) >= 0,
-                             "\"{}\" reveals a building, so it must be in the first floor's chain", quest->id);
+    CheckGatingQuest<TQResponse_LookDrill>(data.deliverCoalFirstQuest, "drill", chain, findings);
+    CheckGatingQuest<TQResponse_LookElevatorElevator>(data.sellStoneFirstQuest, "lift", chain, findings);
+    CheckGatingQuest<TQResponse_PopTent>(data.addMinerFirstQuest, "tent", chain, findings);
+    CheckGatingQuest<TQResponse_LookUpgradeArea>(data.upgradeFirstQuest, "upgrade pad", chain, findings);
+    const auto countsMinersWork = [](Ref<TutorialQuestDefinition> quest) {
+        return CounterOf<AMinerWorkCounter>(*quest) != nullptr;
+    };
+    findings.Require(chain && std::ranges::any_of(chain->questLists, countsMinersWork),
+                     "the first floor needs a quest that counts the miners' work, which reveals the whistle");
 }
 
 }  // namespace
