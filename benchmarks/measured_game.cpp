@@ -44,7 +44,8 @@ void MeasuredGame::StartOnLateFloor() {
     options.overrides.push_back(
         {"quota.json",
          fmt::format(R"({{"{}": {{"type": "FloorDefinition", "coalNorma": 1000000}}}})", late->assetName)});
-    options.overrides.push_back({"margin.json", R"({"CampaignRules": {"type": "CampaignRules", "coalMargin": 0}})"});
+    // Neither such a quota nor a quadrupled floor would pass the campaign's checks.
+    options.overrides.push_back({"unchecked.json", R"({"CampaignRules": {"type": "CampaignRules", "floorGroups": []}})"});
     ChangeFloor(late->id);
 
     const int floorIndex = Hub().getCurrentFloorIndex();

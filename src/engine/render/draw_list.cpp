@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/shadow_map.h"
 
 namespace Velmora {
 
@@ -12,10 +13,12 @@ Frustum::Frustum(const Mat4& toClip) {
     }
 }
 
-bool Frustum::Touches(const Bounds& bounds) const {
+bool Frustum::Touches(const Bounds& bounds, Vec3 sweep) const {
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
     return std::ranges::all_of(planes, [&](Vec4 plane) {
-        return glm::dot(Vec3{plane}, center) + glm::dot(glm::abs(Vec3{plane}), half) + plane.w >= 0;
+        const Vec3 inward = plane;
+        const float reach = glm::dot(glm::abs(inward), half) + std::max(glm::dot(inward, sweep), 0.0f);
+        return glm::dot(inward, center) + reach + plane.w >= 0;
     });
 }
 
@@ -26,8 +29,14 @@ void DrawList::Begin(const Camera& camera, const Mat4& worldToShadow) {
     eyeRotation = camera.Self().Rotation();
     view = Frustum{camera.ViewProjection()};
     shadow = Frustum{worldToShadow};
-    const Bounds ground = Bounds{{-1, -1, 0}, {1, 1, 0}}.Transformed(glm::inverse(worldToShadow));
+    const Mat4 shadowToWorld = glm::inverse(worldToShadow);
+    lightFall = Vec3{shadowToWorld[2]} / -shadowToWorld[2].y;
+    const Bounds ground = Bounds{{-1, -1, 0}, {1, 1, 0}}.Transformed(shadowToWorld);
     shadowedGround = {{ground.min.x, ground.min.z}, {ground.max.x, ground.max.z}};
+}
+
+bool DrawList::CanShadeWhatIsSeen(const Bounds& bounds) const {
+    return shadow.Touches(bounds) && view.Touches(bounds, lightFall * (bounds.max.y - ShadowMap::lowestReceiver));
 }
 
 void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
@@ -36,11 +45,13 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
     const bool isSeen = view.Touches(bounds);
     if (look.blend != BlendMode::Opaque || look.color.a < 1 || look.onTop) {
         if (isSeen) blended.push_back({&mesh, matrix, look, Passes::ColorOnly, DepthOf(bounds.Center())});
-    } else if (look.castShadows && shadow.Touches(bounds)) {
-        opaque.push_back({&mesh, matrix, look, isSeen ? Passes::Both : Passes::ShadowOnly});
-    } else if (isSeen) {
-        opaque.push_back({&mesh, matrix, look, Passes::ColorOnly});
+        return;
     }
+    const bool casts = look.castShadows && CanShadeWhatIsSeen(bounds);
+    if (!casts && !isSeen) return;
+    // Going by the farthest corner puts a patch of ground behind all that stands on it.
+    const float depth = DepthOf(bounds.Center()) + glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
+    opaque.push_back({&mesh, matrix, look, !casts ? Passes::ColorOnly : isSeen ? Passes::Both : Passes::ShadowOnly, depth});
 }
 
 void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look) {
@@ -52,7 +63,9 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
     blended.push_back({nullptr, matrix, look, Passes::ColorOnly, depth, sprite, shape});
 }
 
-void DrawList::SortBlended() {
+void DrawList::Sort() {
+    for (size_t i = 0; i < opaque.size(); i++) opaque[i].order = i;
+    std::ranges::sort(opaque, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
     for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
     std::ranges::sort(blended, {},
                       [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });

@@ -29,7 +29,8 @@ struct Look {
 class Frustum {
 public:
     explicit Frustum(const Mat4& toClip);
-    bool Touches(const Bounds& bounds) const;
+    /// Anywhere on their way, when they are moved by `sweep`.
+    bool Touches(const Bounds& bounds, Vec3 sweep = Vec3{0}) const;
 
 private:
     std::array<Vec4, 6> planes;
@@ -64,12 +65,16 @@ public:
     void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
     /// The (x, z) on the ground that the shadow map covers, which is all that is seen and a little more.
     Rect ShadowedGround() const { return shadowedGround; }
-    /// Far to near, with what is drawn on top last.
-    void SortBlended();
+    /// What is solid goes near to far, so that hidden pixels are never shaded. What is see-through goes far to near,
+    /// with what is drawn on top last.
+    void Sort();
 
 private:
     float DepthOf(Vec3 point) const { return glm::dot(point - eye, eyeRotation * Axis::forward); }
+    bool CanShadeWhatIsSeen(const Bounds& bounds) const;
 
+    /// The way that light goes while it falls by one unit.
+    Vec3 lightFall{0, -1, 0};
     Frustum view{Mat4{1}};
     Frustum shadow{Mat4{1}};
     Rect shadowedGround;

@@ -63,6 +63,7 @@ MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
 
 void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     std::erase_if(cache, [](const auto& entry) { return !entry.second->mesh; });
+    list.Sort();
     batches.clear();
     instances.assign(1, {});
     merged.vertices.clear();
@@ -89,10 +90,10 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
         else
             loose.insert(loose.end(), group.begin(), group.end());
     }
+    std::ranges::sort(loose);  // Back into the list's order.
     const Vec2 white = atlas.White();
     mergedRuns = InRuns(loose, [&](const Item& item) { Merge(item, white); }, [&] { return merged.indices.size(); });
 
-    list.SortBlended();
     firstOnTop = merged.indices.size();
     for (const Item& item : list.blended) {
         if (item.mesh)
@@ -175,12 +176,13 @@ void MeshBatches::Bind(const Geometry& geometry, size_t firstInstance) const {
 }
 
 void MeshBatches::DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun) {
-    Bind(merged, 0);
-    Gl::DrawElements(stats, mergedRuns[firstRun], mergedRuns[endRun] - mergedRuns[firstRun]);
     for (const Batch& batch : batches) {
         Bind(*batch.geometry, batch.instances[firstRun]);
         Gl::DrawElements(stats, 0, batch.geometry->indices.size(), batch.instances[endRun] - batch.instances[firstRun]);
     }
+    // Last, because it holds the ground, much of which is hidden by now.
+    Bind(merged, 0);
+    Gl::DrawElements(stats, mergedRuns[firstRun], mergedRuns[endRun] - mergedRuns[firstRun]);
 }
 
 void MeshBatches::DrawBlended(DrawStats& stats, bool onTop) {

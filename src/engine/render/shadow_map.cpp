@@ -5,8 +5,6 @@
 namespace Velmora {
 namespace {
 
-/// The heights between which what is seen must lie on the map.
-constexpr float lowestReceiver = -2, highestReceiver = 3;
 /// Casters count up to this far above and below the ground.
 constexpr float heightRange = 32;
 constexpr float farthestShadow = 100;

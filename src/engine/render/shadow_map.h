@@ -10,6 +10,9 @@ class Camera;
 
 class ShadowMap {
 public:
+    /// The heights between which what is seen must lie on the map.
+    static constexpr float lowestReceiver = -2, highestReceiver = 3;
+
     explicit ShadowMap(int resolution);
 
     /// `toLight` must point above the horizon.

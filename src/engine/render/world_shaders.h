@@ -100,7 +100,8 @@ in vec3 shadowPoint;
 float Sun(float x, float y) { return textureLod(shadowMap, shadowPoint + vec3(shadowSpread * vec2(x, y), 0), 0.0); }
 
 void main() {
-    float sun = (Sun(-0.4, -0.9) + Sun(0.9, -0.4) + Sun(0.4, 0.9) + Sun(-0.9, 0.4)) * 0.25;
+    // Each look at the map costs a software rasteriser a tenth of the frame, and two are enough to soften the edge.
+    float sun = (Sun(-0.45, -0.45) + Sun(0.45, 0.45)) * 0.5;
     result = vec4(Vignetted(mix(shaded, sunlit, sun)), 1);
 }
 #endif
