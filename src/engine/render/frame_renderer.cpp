@@ -10,9 +10,6 @@
 namespace Velmora {
 namespace {
 
-/// Every OpenGL ES 3 device offers this many.
-constexpr int samples = 4;
-
 Gl::Program WorldProgram(const std::string& variant) {
     return {variant + WorldShaders::placement + WorldShaders::vertex, variant + WorldShaders::fragment};
 }
@@ -28,22 +25,10 @@ Mat4 Grading(const PostProcessProfile& profile) {
            Mat4{LerpUnclamped(grey, glm::mat3{1}, profile.saturation)};
 }
 
-void Blit(const Gl::Framebuffer& from, Vec2Int size, Vec2Int corner) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 }  // namespace
 
 FrameRenderer::Targets::Targets(Vec2Int size)
-    : size(size),
-      shadows(size.y > 1300 ? 2048 : 1024),
-      sampledColor(size, GL_RGBA8, samples),
-      sampledDepth(size, GL_DEPTH_COMPONENT24, samples),
-      finishedColor(size, GL_RGBA8) {
-    sampled.Attach(GL_COLOR_ATTACHMENT0, sampledColor);
-    sampled.Attach(GL_DEPTH_ATTACHMENT, sampledDepth);
+    : size(size), shadows(size.y > 1300 ? 2048 : 1024), scene(size), finishedColor(size, GL_RGBA8) {
     finished.Attach(GL_COLOR_ATTACHMENT0, finishedColor);
 }
 
@@ -61,14 +46,12 @@ DrawStats FrameRenderer::Draw() {
 
     glDepthMask(GL_TRUE);
     if (camera) GatherAndDrawShadows(*camera, profile, stats);
-    targets->sampled.Bind(size);
+    targets->scene.Bind();
     glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) DrawWorld(*camera, profile, stats);
 
-    targets->finished.Bind(size);
-    Blit(targets->sampled, size, {0, 0});
-    targets->finished.Bind(size);
+    targets->scene.Resolve(targets->finished, stats);
     const WidgetRenderer::Stats canvases = widgets.Draw();
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
 }
@@ -146,7 +129,7 @@ void FrameRenderer::CopyToWindow(Vec2Int corner) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(border.r, border.g, border.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Blit(targets.value().finished, targets->size, corner);
+    targets.value().finished.CopyToBound(targets->size, corner);
 }
 
 }  // namespace Velmora

@@ -8,6 +8,7 @@
 #include "engine/platform/picture.h"
 #include "engine/render/mesh_batches.h"
 #include "engine/render/quad_atlas.h"
+#include "engine/render/scene_target.h"
 #include "engine/render/shadow_map.h"
 #include "engine/widgets/widget_renderer.h"
 
@@ -31,8 +32,9 @@ private:
 
         Vec2Int size;
         ShadowMap shadows;
-        Gl::Renderbuffer sampledColor, sampledDepth, finishedColor;
-        Gl::Framebuffer sampled, finished;
+        SceneTarget scene;
+        Gl::Renderbuffer finishedColor;
+        Gl::Framebuffer finished;
     };
 
     void GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);

@@ -112,6 +112,12 @@ void Framebuffer::Bind(Vec2Int size) const {
     glViewport(0, 0, size.x, size.y);
 }
 
+void Framebuffer::CopyToBound(Vec2Int size, Vec2Int corner) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void Framebuffer::Attach(GLenum point, const Renderbuffer& buffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer.Id());

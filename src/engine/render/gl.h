@@ -98,6 +98,8 @@ public:
 
     /// Also makes the viewport cover `size`.
     void Bind(Vec2Int size) const;
+    /// Copies `size` of the colours to `corner` of the bound framebuffer.
+    void CopyToBound(Vec2Int size, Vec2Int corner) const;
     void Attach(GLenum point, const Renderbuffer& buffer);
     void Attach(GLenum point, const Texture& texture);
 };

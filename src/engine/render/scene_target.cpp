@@ -1,0 +1,70 @@
+#include "engine/render/scene_target.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Velmora {
+namespace {
+
+/// Every OpenGL ES 3 device offers this many.
+constexpr int samples = 4;
+
+constexpr const char* filterVertex = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+})";
+
+constexpr const char* filterFragment = R"(
+uniform sampler2D picture;
+uniform vec2 pixel;
+in vec2 uv;
+out vec4 result;
+
+vec3 At(vec2 offset) { return textureLod(picture, uv + offset * pixel, 0.0).rgb; }
+float Brightness(float x, float y) { return dot(At(vec2(x, y)), vec3(0.35, 0.55, 0.1)); }
+
+void main() {
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5), falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    // At right angles to the change in brightness, and shrinking to nothing where there is no edge.
+    vec2 along = vec2(falling - rising, falling + rising);
+    along /= length(along) + 0.02;
+    // The steps of a nearly level or upright edge are longer, and need a longer reach.
+    along *= 0.75 - 0.54 * min(abs(along.x), abs(along.y));
+    result = vec4((At(along) + At(-along)) * 0.5, 1);
+})";
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+}  // namespace
+
+SceneTarget::EdgeFilter::EdgeFilter(Vec2Int size) : color(size, GL_RGBA8), program(filterVertex, filterFragment) {}
+
+SceneTarget::SceneTarget(Vec2Int size) : size(size) {
+    if (IsSoftwareRasteriser())
+        target.Attach(GL_COLOR_ATTACHMENT0, filter.emplace(size).color);
+    else
+        target.Attach(GL_COLOR_ATTACHMENT0, sampledColor.emplace(size, GL_RGBA8, samples));
+    target.Attach(GL_DEPTH_ATTACHMENT, depth.emplace(size, GL_DEPTH_COMPONENT24, filter ? 0 : samples));
+}
+
+void SceneTarget::Resolve(const Gl::Framebuffer& finished, DrawStats& stats) const {
+    finished.Bind(size);
+    if (!filter) {
+        target.CopyToBound(size, {0, 0});
+        finished.Bind(size);
+        return;
+    }
+    filter->program.Use();
+    filter->program.Set("pixel", 1.0f / Vec2{size});
+    filter->color.Bind();
+    filter->noAttributes.Bind();
+    Gl::DrawArrays(stats, 0, 3);
+}
+
+}  // namespace Velmora
