@@ -126,6 +126,21 @@ TEST(Repair, AnAdCutsItTokensEndItAndThenNeitherDoesAnything) {
     }
 }
 
+TEST(Repair, ThePromptStaysAboveThePlayerFromEverySide) {
+    Stream game;
+    game.StartRepairFrom(10, 10);
+    const Vec3 cart = game.First<MinecartComponent>().owner->transform->Position();
+    for (const Vec3 side : {Vec3{0, 0, 2.2f}, Vec3{2.2f, 0, 0}, Vec3{0, 0, -2.2f}}) {
+        game.Walk(cart + side);
+        game.Wait(1);
+        const auto buttons = game.OnScreen().buttons;
+        const auto button = std::ranges::find(buttons, "RepairWithAd", &VisibleButton::name);
+        ASSERT_NE(button, buttons.end());
+        EXPECT_NEAR(button->tapPoint.x, 210, 40);
+        EXPECT_NEAR(button->tapPoint.y, 340, 40);
+    }
+}
+
 TEST(Repair, NotificationStaysWhileAnotherOfItsKindRuns) {
     Stream game;
     game.StartRepairFrom(2, 4);

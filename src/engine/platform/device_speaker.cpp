@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/math.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/limiter.h"
 
 namespace Velmora {
 namespace {
@@ -25,9 +26,11 @@ class DeviceSpeaker final : public Speaker {
 public:
     explicit DeviceSpeaker(std::string soundFolder) : folder(std::move(soundFolder)) {
         Mix_AllocateChannels(channelCount);
+        Mix_SetPostMix(Limit, &limiter);
     }
 
     ~DeviceSpeaker() override {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
@@ -56,6 +59,10 @@ public:
     }
 
 private:
+    static void Limit(void* limiter, Uint8* mix, int bytes) {
+        static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+    }
+
     static void Apply(int channel, StereoGain gain) {
         const float level = std::max(gain.left, gain.right);
         Mix_Volume(channel, RoundToInt(level * MIX_MAX_VOLUME));
@@ -82,6 +89,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks;
     std::array<VoiceId, channelCount> voices{};
     VoiceId lastVoice = 0;
+    /// Used on the sound thread only.
+    Limiter limiter;
 };
 
 /// Runs `probe` with standard error closed off: the system's sound libraries print a page when they find no device.
@@ -100,8 +109,8 @@ bool Quietly(const std::function<bool()>& probe) {
 
 bool OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // With no change of format allowed, the files need no conversion when they are loaded.
-    if (Mix_OpenAudioDevice(soundSampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
+    // Whole-number samples would clip as the voices are added up, before the limiter sees them.
+    if (Mix_OpenAudioDevice(soundSampleRate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

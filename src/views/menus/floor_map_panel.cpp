@@ -4,8 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "model/definitions/floor_definition.h"
+#include "model/definitions/floor_group.h"
 #include "model/utility/component_utility.h"
 #include "views/menus/floor_level_star_image.h"
 
@@ -30,13 +32,15 @@ Vec2 InColumn(RectTransform& place, FloorButton& row, size_t rowIndex) {
 
 }  // namespace
 
+void FloorMapPanel::Section::Describe(Fields& fields) { fields("floorGroup", floorGroup)("sprite", sprite); }
+
 void FloorMapPanel::Describe(Fields& fields) {
     panelSwitch.Describe(fields);
     fields("titleTexts", titleTexts)("levelStar", levelStar)("closeButtons", closeButtons);
     fields("scrollViewContent", scrollViewContent)("floorButtonTemplate", floorButtonTemplate);
     fields("floorButtonParent", floorButtonParent)("rope", rope)("ropeFill", ropeFill)("drillIcon", drillIcon);
     fields("youAreHerePanel", youAreHerePanel)("goButton", goButton)("goButtonFloorNameText", goButtonFloorNameText);
-    fields("levelUpButton", levelUpButton);
+    fields("levelUpButton", levelUpButton)("sectionImage", sectionImage)("sections", sections);
 }
 
 void FloorMapPanel::OnCreated() {
@@ -49,6 +53,8 @@ bool FloorMapPanel::ShowUI(const FloorIslandUIData& islandData) {
     if (!panelSwitch.Show()) return false;
     for (const Ref<Text>& title : titleTexts) title->SetText(islandData.title);
     levelStar->SetupUI(islandData.levelDisplay);
+    for (const Section& section : sections)
+        if (section.floorGroup == islandData.floorGroup) sectionImage->sprite = section.sprite;
     const Records& records = islandData.floorUIDatas;
     CreateFloorButtons(records);
     SetupRopeFillAndDrill(records);

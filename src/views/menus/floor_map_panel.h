@@ -23,6 +23,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// The picture behind one group's floors.
+    struct Section {
+        Ref<FloorGroup> floorGroup;
+        Ref<Sprite> sprite;
+
+        void Describe(Fields& fields);
+    };
     using Records = std::vector<FloorButtonUIData>;
 
     void OnCreated() override;
@@ -41,7 +48,8 @@ private:
     Ref<RectTransform> scrollViewContent, rope, drillIcon, youAreHerePanel;
     Ref<FloorButton> floorButtonTemplate;
     Ref<Transform> floorButtonParent;
-    Ref<Image> ropeFill;
+    Ref<Image> ropeFill, sectionImage;
+    std::vector<Section> sections;
     Ref<Button> goButton, levelUpButton;
     Ref<Text> goButtonFloorNameText;
 
