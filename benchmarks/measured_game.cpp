@@ -45,7 +45,8 @@ void MeasuredGame::StartOnLateFloor() {
         {"quota.json",
          fmt::format(R"({{"{}": {{"type": "FloorDefinition", "coalNorma": 1000000}}}})", late->assetName)});
     // Neither such a quota nor a quadrupled floor would pass the campaign's checks.
-    options.overrides.push_back({"unchecked.json", R"({"CampaignRules": {"type": "CampaignRules", "floorGroups": []}})"});
+    options.overrides.push_back(
+        {"unchecked.json", R"({"CampaignRules": {"type": "CampaignRules", "floorGroups": []}})"});
     ChangeFloor(late->id);
 
     const int floorIndex = Hub().getCurrentFloorIndex();

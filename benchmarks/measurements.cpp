@@ -122,7 +122,7 @@ void MeasureDrawing(Report& report) {
         ours.push_back(Duration::Of([&] { DrawOneFrame(game); }));
         bare.push_back(Duration::Of([&] { reference.Draw(); }));
     }
-    const auto median = [](const std::vector<Duration>& durations, double Duration::*part) {
+    const auto median = [](const std::vector<Duration>& durations, double Duration::* part) {
         std::vector<double> samples;
         for (const Duration& duration : durations) samples.push_back(duration.*part);
         return Median(samples);

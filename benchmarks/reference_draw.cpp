@@ -39,7 +39,8 @@ void main() {
 })";
 
 Vec3 OnBall(int slice, int band) {
-    const float around = glm::two_pi<float>() * slice / slices, down = glm::pi<float>() * (band + 0.2f) / (bands + 0.4f);
+    const float around = glm::two_pi<float>() * slice / slices,
+                down = glm::pi<float>() * (band + 0.2f) / (bands + 0.4f);
     return {std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around)};
 }
 

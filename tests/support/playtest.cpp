@@ -29,7 +29,8 @@ DriveOptions OptionsFor(const PlaytestSetup& setup, const std::string& dataFolde
     if (setup.quota > 0) changeFirstFloor(fmt::format(R"("coalNorma": {})", setup.quota));
     if (!setup.content.empty()) options.overrides.push_back({"test.json", setup.content});
     // A game that has been cut down for a test need not be one that can be finished.
-    if (!options.overrides.empty()) options.overrides.push_back({"rules.json", R"({"CampaignRules": {"floorGroups": []}})"});
+    if (!options.overrides.empty())
+        options.overrides.push_back({"rules.json", R"({"CampaignRules": {"floorGroups": []}})"});
     return options;
 }
 

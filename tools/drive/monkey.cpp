@@ -37,7 +37,8 @@ void Monkey::Act() {
         {20, &Monkey::TapAnywhere},  {90, &Monkey::PressAnyButton}, {10, &Monkey::PressTwoButtons},
         {12, &Monkey::Drag},         {30, &Monkey::VisitAnything},  {20, &Monkey::Idle},
         {4, &Monkey::UseKeyboard},   {6, &Monkey::ChangeFocus},     {5, &Monkey::JumpClock},
-        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart}, {8, &Monkey::PlaySensibly}, {10, &Monkey::Stutter},
+        {3, &Monkey::ChangeNetwork}, {1, &Monkey::Restart},         {8, &Monkey::PlaySensibly},
+        {10, &Monkey::Stutter},
     };
     int total = 0;
     for (const auto& [weight, action] : actions) total += weight;

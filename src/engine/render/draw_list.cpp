@@ -51,7 +51,11 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
     if (!casts && !isSeen) return;
     // Going by the farthest corner puts a patch of ground behind all that stands on it.
     const float depth = DepthOf(bounds.Center()) + glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
-    opaque.push_back({&mesh, matrix, look, !casts ? Passes::ColorOnly : isSeen ? Passes::Both : Passes::ShadowOnly, depth});
+    opaque.push_back({&mesh, matrix, look,
+                      !casts   ? Passes::ColorOnly
+                      : isSeen ? Passes::Both
+                               : Passes::ShadowOnly,
+                      depth});
 }
 
 void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look) {

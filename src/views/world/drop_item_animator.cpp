@@ -12,10 +12,13 @@ float RandomSign() { return Random::Range(0, 2) == 0 ? 1.0f : -1.0f; }
 }  // namespace
 
 void DropItemAnimator::Validate(std::vector<std::string>& problems) {
-    const auto passes = [](const Curve& curve, float time, float value) { return std::abs(curve.Evaluate(time) - value) < 1e-4f; };
+    const auto passes = [](const Curve& curve, float time, float value) {
+        return std::abs(curve.Evaluate(time) - value) < 1e-4f;
+    };
     if (!passes(bounceXZCurve, 1, 1)) problems.push_back("bounceXZCurve must end at 1");
     if (!passes(bounceYCurve, 1, 0)) problems.push_back("bounceYCurve must end at 0");
-    if (!passes(scaleCurve, 0, 1) || !passes(scaleCurve, 1, 1)) problems.push_back("scaleCurve must start and end at 1");
+    if (!passes(scaleCurve, 0, 1) || !passes(scaleCurve, 1, 1))
+        problems.push_back("scaleCurve must start and end at 1");
 }
 
 void DropItemAnimator::Describe(Fields& fields) {
