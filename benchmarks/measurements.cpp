@@ -100,7 +100,12 @@ void MeasureFrame(Report& report) {
 }
 
 void MeasureGrowth(Report& report) {
-    const double plain = MeanFrameWithAllSpawned(false), quadrupled = MeanFrameWithAllSpawned(true);
+    // The frames are so short that other work on the machine shows even in processor time, so the best run counts.
+    double plain = INFINITY, quadrupled = INFINITY;
+    for (int round = 0; round < 5; round++) {
+        plain = std::min(plain, MeanFrameWithAllSpawned(false));
+        quadrupled = std::min(quadrupled, MeanFrameWithAllSpawned(true));
+    }
     report.AtMost("a frame with four times the cells, all spawned", quadrupled / plain, 1.5, "x");
     report.Remark(fmt::format("{:.3f} against {:.3f} ms of processor time", quadrupled, plain));
 }

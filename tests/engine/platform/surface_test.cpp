@@ -77,6 +77,20 @@ TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
     EXPECT_LT(surface.Draw().triangles, stats.triangles);
 }
 
+TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
+    const Ref<MeshRenderer> block = Block({0, 0.5f, 0});
+    block->color = Color::Black();
+    block->castShadows = false;
+    block->Self().SetLocalScale({4, 1, 4});
+    block->Self().SetEulerAngles({0, 30, 0});
+    const float ground = Seen({0, 0, 6}).g;
+    const Picture picture = surface.Capture();
+    int halfCovered = 0;
+    for (int y = 0; y < picture.size.y; y++)
+        for (int x = 0; x < picture.size.x; x++) halfCovered += std::abs(picture.At({x, y}).g / ground - 0.5f) < 0.3f;
+    EXPECT_GT(halfCovered, 100);
+}
+
 TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
     for (auto [window, corner, size] : {std::array<Vec2Int, 3>{{{540, 960}, {0, 0}, {540, 960}}},
                                         {{{450, 1050}, {0, 0}, {450, 1050}}},
