@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_scene.h"
+#include "engine/time.h"
 
 namespace Velmora {
 namespace {
@@ -26,6 +27,7 @@ float SmallestScale(const SceneObject& object) {
 }  // namespace
 
 void ParticleSystem::Submit(DrawList& list) {
+    const double now = Time::Elapsed();
     if (!isPlaying) return;
     CatchUp();
     std::erase_if(particles, [&](const Particle& particle) { return now - particle.birth >= particle.lifetime; });
@@ -33,6 +35,7 @@ void ParticleSystem::Submit(DrawList& list) {
 }
 
 void ParticleSystem::CatchUp() {
+    const double now = Time::Elapsed();
     // What was born before `from` has died unseen.
     const double from = std::max({emittedUntil, emissionStart, now - startLifetime.y});
     const double to = std::min(now, emissionEnd);
@@ -123,6 +126,7 @@ Vec4 ParticleSystem::Travel(const Particle& particle, float age) const {
 }
 
 void ParticleSystem::Show(const Particle& particle, DrawList& list) const {
+    const double now = Time::Elapsed();
     const auto age = static_cast<float>(now - particle.birth);
     const float progress = age / particle.lifetime;
     const auto inWorld = [&](Vec3 point) { return localSpace ? Self().TransformPoint(point) : point; };

@@ -17,26 +17,29 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (Ref<ParticleSystem> system : Self().GetAllInChildren<ParticleSystem>())
-        system->emissionEnd = std::min(system->emissionEnd, system->now);
+    for (Ref<ParticleSystem> system : Self().GetAllInChildren<ParticleSystem>()) {
+        system->emissionEnd = std::min(system->emissionEnd, Time::Elapsed());
+        system->SetWantsUpdate(true);
+    }
 }
 
 void ParticleSystem::Clear() {
     for (Ref<ParticleSystem> system : Self().GetAllInChildren<ParticleSystem>()) {
         system->particles.clear();
-        system->emittedUntil = system->now;
+        system->emittedUntil = Time::Elapsed();
     }
 }
 
-bool ParticleSystem::IsEmitting() const { return isPlaying && now < emissionEnd; }
+bool ParticleSystem::IsEmitting() const { return isPlaying && Time::Elapsed() < emissionEnd; }
 
 void ParticleSystem::Begin() {
     if (!IsActiveAndEnabled() || (loop && IsEmitting())) return;
     isPlaying = true;
-    emissionStart = now + (loop && prewarm ? -startLifetime.y : delay);
+    emissionStart = Time::Elapsed() + (loop && prewarm ? -startLifetime.y : delay);
     emissionEnd = loop ? INFINITY : emissionStart + (rate > 0 ? duration : std::min<double>(duration, instant));
     emittedUntil = emissionStart;
     lastPosition.reset();
+    SetWantsUpdate(true);
 }
 
 void ParticleSystem::Finish() {
@@ -55,9 +58,9 @@ void ParticleSystem::OnDisabled() {
 }
 
 void ParticleSystem::Update() {
-    if (!isPlaying) return;
-    now += Time::DeltaTime();
-    if (now < emissionEnd + startLifetime.y) return;
+    // All that an update does is notice the end, and a floor has hundreds of systems that have none coming.
+    if (!isPlaying || std::isinf(emissionEnd)) return SetWantsUpdate(false);
+    if (Time::Elapsed() < emissionEnd + startLifetime.y) return;
     if (stopAction != ParticleStopAction::None) {
         // The action would cut short the systems below.
         for (Ref<ParticleSystem> system : Self().GetAllInChildren<ParticleSystem>())

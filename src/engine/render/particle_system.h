@@ -106,8 +106,7 @@ private:
     void Show(const Particle& particle, DrawList& list) const;
 
     bool isPlaying = false;
-    // Moments on the system's own clock, which runs while it plays.
-    double now = 0;
+    // Moments in scaled game time.
     double emissionStart = 0;
     double emissionEnd = 0;
     double emittedUntil = 0;

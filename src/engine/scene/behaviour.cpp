@@ -22,6 +22,11 @@ void Behaviour::RefreshState() {
     Log::Guard([&] { shouldRun ? OnEnabled() : OnDisabled(); });
 }
 
+void Behaviour::SetWantsUpdate(bool wantsUpdate) {
+    wantedHooks = wantsUpdate ? wantedHooks | UpdateHook : wantedHooks & ~UpdateHook;
+    if (wantsUpdate && isRunning) Engine::Current().Graph().Enlist(*this);
+}
+
 Routine Behaviour::StartRoutine(Routine routine) {
     if (!sceneObject || !sceneObject->IsActiveInHierarchy() || isEnding) {
         routine.Stop();

@@ -28,6 +28,9 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// Leaves or rejoins the list of those whose `Update` is called, so that idling costs nothing.
+    void SetWantsUpdate(bool wantsUpdate);
+
     /// Once, at the object's first activation, even when the behaviour is disabled.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
