@@ -36,6 +36,10 @@ TEST_F(GateTest, ALiftInsideLeadsToTheNextFloorOnce) {
     game.Down({270, 700});
     game.Cancel();
     EXPECT_EQ(departures, 0) << "a cancelled touch";
+    game.Hub().onChangePlayable(false);
+    Tap();
+    EXPECT_EQ(departures, 0) << "while play is blocked";
+    game.Hub().onChangePlayable(true);
 
     Tap();
     Tap();

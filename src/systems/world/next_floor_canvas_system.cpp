@@ -65,6 +65,8 @@ void NextFloorCanvasSystem::Leave(Gate gate) {
 
 void NextFloorCanvasSystem::TryGoNextFloor(Gate gate) {
     if (!gate->enteredPlayer || gate->isChangingNextScene || gate->nextMode == NextMode::ComingSoon) return;
+    // A finger lifted under a pop-up or during a camera move belongs to that.
+    if (!gameStat->playable) return;
     Leave(gate);
     if (gate->nextMode == NextMode::NextMap) return gameEvent->onShowFloorMap();
     gate->isChangingNextScene = true;
