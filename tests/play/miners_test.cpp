@@ -132,6 +132,19 @@ TEST(Miners, FollowInALineRoundAWall) {
     }
 }
 
+TEST(Miners, ComeBackFromAStoneThatIsReusedAtOnceForABrokenCell) {
+    Camp game{1};
+    const auto stone = game.StoneAt(7, 8);
+    game.SendMinersTo(7, 8);
+    ASSERT_TRUE(game.Chain().empty());
+
+    game.Hub().onHitDamage(stone, stone->durability, {});
+    stone->owner->sceneObject->SetActive(true);
+    game.Hub().onSpawnedEntity(stone->owner);
+    game.Wait(1);
+    EXPECT_EQ(game.Chain().size(), 1u);
+}
+
 TEST(Miners, BreakAStoneAloneAndComeBack) {
     Camp game{2};
     const auto stone = game.StoneAt(7, 8);

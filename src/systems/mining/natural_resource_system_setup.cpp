@@ -43,7 +43,6 @@ void NaturalResourceSystem::SpawnNaturalResource(Ref<Entity> entity) {
     // A stone from the pool is as it was left.
     PutAwayViews(stone);
     stone->playerCollector = nullptr;
-    stone->assignPoints.clear();
     stone->state = NaturalResourceComponent::State::Idle;
     stone->model->SetActive(true);
     stone->model->SetLocalEulerAngles({0, YawOf(stone->id), 0});
@@ -78,6 +77,8 @@ void NaturalResourceSystem::RestoreStone(Stone stone) {
 }
 
 void NaturalResourceSystem::SetUpAssignPoints(Stone stone) {
+    // Not cleared sooner: a rock reused for a broken cell may still have miners to hand back.
+    stone->assignPoints.clear();
     for (SceneObject* child : stone->assignPointRoot->Children()) {
         const Ref<Entity> entity = EntityOf(child);
         if (!entity) continue;
