@@ -134,8 +134,6 @@ public:
     Signal<void(Ref<NaturalResourceComponent> stone)> onFinishCollect;
     Signal<void(Ref<NaturalResourceCollectorComponent> collector, Ref<NaturalResourceComponent> stone)> onPlayerCollect;
     Signal<void()> onFinishPlayerCollect;
-    Signal<void(Ref<NaturalResourceCollectorComponent> collector, Ref<NaturalResourceComponent> stone)>
-        onSetCollectResource;
     /// Sends the collector's followers to the stone.
     Signal<void(Ref<NaturalResourceCollectorComponent> collector, Ref<NaturalResourceComponent> stone)>
         onAssignCollector;
