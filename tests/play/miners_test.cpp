@@ -1,8 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "core/singleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/particle_system.h"
 #include "engine/widgets/button.h"
 #include "model/components/minion_spawner_component.h"
 #include "model/components/natural_resource_collector_component.h"
@@ -12,6 +15,7 @@
 #include "model/components/reward_miner_component.h"
 #include "model/definitions/floor_group.h"
 #include "model/economy/upgrade_type.h"
+#include "model/resources_data.h"
 #include "model/save/floor_save_data.h"
 #include "model/save/player_save_data.h"
 #include "support/playtest.h"
@@ -259,6 +263,26 @@ TEST(Cage, OpensForAWatchedAdOnly) {
     game.Wait(1);
     EXPECT_EQ(game.First<PorterComponent>().followingList.size(), 1u);
     EXPECT_EQ(game.SavedFloor().getRewardMinerIDs.size(), 1u);
+}
+
+TEST(Cage, BurstsApartWithACrashWhenTheMinerGoesFree) {
+    Playtest game{". . . . .", "P . . . K"};
+    RewardMinerComponent& cage = game.First<RewardMinerComponent>();
+    std::vector<std::pair<Ref<AudioClip>, Ref<SceneObject>>> heard;
+    game.Hub().onPlaySE.Add([&](Ref<AudioClip> clip, Ref<SceneObject> target, float, bool, bool, bool) {
+        heard.emplace_back(clip, target);
+        return Ref<AudioSource>{};
+    });
+    game.Hub().onSetCurrency(cage.tokenCurrency, cage.tokenPrice);
+    game.WalkToward("RewardMinerComponent", 2);
+    game.Wait(0.5f);
+    EXPECT_FALSE(cage.vfxFreed->IsPlaying());
+
+    game.Press("FreeForTokens");
+    EXPECT_TRUE(cage.vfxFreed->IsPlaying());
+    EXPECT_TRUE(cage.vfxFreed->Self().IsActiveInHierarchy()) << "it must outlast the bars";
+    const Ref<AudioClip> crash = Singleton::instance->resourceData->brakeBlockSoundClip;
+    EXPECT_THAT(heard, testing::Contains(std::pair{crash, cage.owner->sceneObject}));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ struct RewardMinerComponent : IComponent {
     Ref<ColliderTriggerListener> triggerListener;
     Ref<SceneObject> model;
     Ref<ParticleSystem> vfxGround;
+    /// Bursts from where the bars stood when the miner goes free, so that the cage does not just blink out.
+    Ref<ParticleSystem> vfxFreed;
     Ref<EntityComponent> spawnMinerTemplate;
     Ref<RewardMinerCanvas> canvas;
     Ref<CurrencyDefinition> tokenCurrency;
@@ -28,7 +30,7 @@ struct RewardMinerComponent : IComponent {
     bool isUnlocked = false;
 
     void Describe(Fields& fields) override {
-        fields("triggerListener", triggerListener)("model", model)("vfxGround", vfxGround);
+        fields("triggerListener", triggerListener)("model", model)("vfxGround", vfxGround)("vfxFreed", vfxFreed);
         fields("spawnMinerTemplate", spawnMinerTemplate)("canvas", canvas)("tokenCurrency", tokenCurrency);
         fields("tokenPrice", tokenPrice)("id", id);
     }

@@ -79,12 +79,18 @@ void RewardMinerSystem::Free(Ref<RewardMinerComponent> cage) {
     // The bars go first, so that the ground under them is there to stand on.
     cage->model->SetActive(false);
     cage->vfxGround->Stop();
+    BurstOpen(*cage);
     SpawnMiner(cage->spawnMinerTemplate, ObjectOf(*cage).Position());
     gameEvent->onApplyCurrentUpgradesAndCollectionBuffs();
     if (!WasFreed(cage->id)) floor->getRewardMinerIDs.push_back(cage->id);
     cage->canvas->PlayAddedAnimationThenHide();
     RunAfter(RewardMinerCanvas::ADDED_ANIMATION_DURATION, [this, cage] { gameEvent->onRemovedEntity(cage->owner); });
     gameEvent->onMinionAdded();
+}
+
+void RewardMinerSystem::BurstOpen(const RewardMinerComponent& cage) {
+    if (cage.vfxFreed) cage.vfxFreed->Play();
+    gameEvent->onPlaySE(Tuning().brakeBlockSoundClip, cage.owner->sceneObject, 0, false, false, false);
 }
 
 void RewardMinerSystem::SpawnMiner(Ref<EntityComponent> minerTemplate, Vec3 position) {

@@ -27,6 +27,8 @@ private:
     void FreeForTokens(Ref<RewardMinerComponent> cage);
     void FreeForAd(Ref<RewardMinerComponent> cage);
     void Free(Ref<RewardMinerComponent> cage);
+    /// The bars fly apart with a crash where they stood.
+    void BurstOpen(const RewardMinerComponent& cage);
     void SpawnMiner(Ref<EntityComponent> minerTemplate, Vec3 position);
     bool WasFreed(Vec2Int cell) const;
 
