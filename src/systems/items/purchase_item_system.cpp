@@ -68,6 +68,9 @@ void PurchaseItemSystem::RemoveSaveData(std::string id) {
 void PurchaseItemSystem::LoadAdsSaveData() {
     if (adsSaveData->isShowBanner || adsSaveData->isShowInterstitial || adsSaveData->noAdsDepriveDate == 0) return;
     const TimeSpan left = FromBinaryDate(adsSaveData->noAdsDepriveDate) - Time::Now();
+    // A period that has run out is ended by the advertising utility at its next frame, and its node would only hide.
+    // From a damaged date, the seconds back to it may also reach before the calendar.
+    if (left.ticks <= 0) return;
     gameEvent->onShowTimerUI("NoAds", static_cast<float>(left.TotalSeconds()), Tuning().noAdsIcon);
 }
 
