@@ -13,12 +13,12 @@ void CollectTree(SceneObject& object, std::vector<SceneObject*>& tree) {
 
 }  // namespace
 
-SceneGraph::SceneGraph() { CreateScene("Persistent"); }
+SceneGraph::SceneGraph() { CreateScene("Persistent", 0); }
 
 SceneGraph::~SceneGraph() = default;
 
-Scene& SceneGraph::CreateScene(std::string name) {
-    return *scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+Scene& SceneGraph::CreateScene(std::string name, double loadedAt) {
+    return *scenes.emplace_back(std::make_unique<Scene>(std::move(name), loadedAt));
 }
 
 void SceneGraph::Unload(Scene& scene) {

@@ -15,7 +15,7 @@ public:
 
     Scene& Persistent() const { return *scenes.front(); }
     const std::vector<std::unique_ptr<Scene>>& All() const { return scenes; }
-    Scene& CreateScene(std::string name);
+    Scene& CreateScene(std::string name, double loadedAt);
     void Unload(Scene& scene);
     /// Ends every object, at the end of a run.
     void UnloadAll();

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/template_builder.h"
+#include "engine/time.h"
 
 namespace Velmora::Scenes {
 namespace {
@@ -51,7 +52,7 @@ std::vector<Ref<Scene>> Loaded() {
 Ref<Scene> Create(std::string name) {
     // Pins the active scene, which would otherwise fall to the newest.
     if (Graph().All().size() > 1) SetActive(Active());
-    return &Graph().CreateScene(std::move(name));
+    return &Graph().CreateScene(std::move(name), Time::Elapsed());
 }
 
 void MoveToScene(Ref<SceneObject> object, Ref<Scene> scene) { SceneGraph::MoveToTop(*object, *scene); }

@@ -11,9 +11,11 @@ namespace Velmora {
 
 class Scene final : public Object {
 public:
-    explicit Scene(std::string name) : name(std::move(name)) {}
+    Scene(std::string name, double loadedAt) : name(std::move(name)), loadedAt(loadedAt) {}
 
     const std::string& Name() const { return name; }
+    /// Scaled seconds since the start, when the scene was made.
+    double LoadedAt() const { return loadedAt; }
     const std::vector<SceneObject*>& Roots() const { return roots; }
 
 private:
@@ -21,6 +23,7 @@ private:
     friend class SceneGraph;
 
     std::string name;
+    double loadedAt;
     std::vector<SceneObject*> roots;  // owned
 };
 

@@ -1,6 +1,8 @@
 #include "systems/presets/instancing_animation_system.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/time.h"
 
 namespace Velmora {
 
@@ -10,7 +12,7 @@ void InstancingAnimationSystem::SetupEvents() {
 }
 
 void InstancingAnimationSystem::OnUpdateInstancingAnimation(Ref<MeshRenderer> renderer) const {
-    renderer->properties.SetFloat("_DT", static_cast<float>(Time::Elapsed() - sceneStart));
+    renderer->properties.SetFloat("_DT", static_cast<float>(Time::Elapsed() - Scenes::Active()->LoadedAt()));
 }
 
 void InstancingAnimationSystem::OnPlayInstancingAnimation(const std::vector<Ref<MeshRenderer>>& renderers,

@@ -1,8 +1,8 @@
-// For renderers whose material plays an animation from a time stamp: stamps them, and shows one of a set.
+// For renderers whose material plays an animation from a time stamp: stamps them with the seconds since the scene was
+// loaded, and shows one of a set.
 // The game scene does not run it.
 #pragma once
 
-#include "engine/time.h"
 #include "systems/framework/game_system.h"
 
 namespace Velmora {
@@ -14,9 +14,6 @@ public:
 private:
     void OnUpdateInstancingAnimation(Ref<MeshRenderer> renderer) const;
     void OnPlayInstancingAnimation(const std::vector<Ref<MeshRenderer>>& renderers, int shownIndex) const;
-
-    /// Systems are made as their scene starts.
-    double sceneStart = Time::Elapsed();
 };
 
 }  // namespace Velmora

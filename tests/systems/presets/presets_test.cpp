@@ -46,18 +46,35 @@ TEST(SplineMesh, SweepsAnUpwardRibbonFromTheFirstNodeToTheLast) {
     EXPECT_EQ(ribbon.vertices[3].normal, Axis::up);
 }
 
-TEST(InstancingAnimation, ShowsAndStampsOnlyTheChosenRenderer) {
+TEST(InstancingAnimation, ShowsOneRendererAndStampsItWithTheTimeSinceTheSceneLoaded) {
     SystemRig rig{R"({"Pose": {"MeshRenderer": {}}})"};
     rig.engine.RunSeconds(5);
     rig.systems.Add<InstancingAnimationSystem>();
     rig.Start();
     const std::vector poses{rig.engine.Spawn("Pose")->Get<MeshRenderer>(),
+                            rig.engine.Spawn("Pose")->Get<MeshRenderer>(),
                             rig.engine.Spawn("Pose")->Get<MeshRenderer>()};
+    const auto shown = [&] {
+        std::vector<bool> active;
+        for (const Ref<MeshRenderer>& pose : poses) active.push_back(pose->Self().IsActiveSelf());
+        return active;
+    };
+    const auto stamp = [&](int index) { return poses[index]->properties.GetFloat("_DT"); };
+
     rig.RunFrames(60);
     rig.Hub().onPlayInstancingAnimation(poses, 1);
-    EXPECT_FALSE(poses[0]->Self().IsActiveSelf());
-    EXPECT_EQ(poses[0]->properties.GetFloat("_DT"), 0);
-    EXPECT_NEAR(poses[1]->properties.GetFloat("_DT"), 1, 0.01f);
+    EXPECT_THAT(shown(), testing::ElementsAre(false, true, false));
+    EXPECT_NEAR(stamp(1), 6, 0.01f);
+    EXPECT_EQ(stamp(0) + stamp(2), 0);
+
+    rig.RunFrames(60);
+    rig.Hub().onPlayInstancingAnimation(poses, 1);
+    EXPECT_NEAR(stamp(1), 7, 0.01f);
+
+    rig.RunFrames(60);
+    rig.Hub().onPlayInstancingAnimation(poses, -1);
+    EXPECT_THAT(shown(), testing::ElementsAre(false, false, false));
+    EXPECT_NEAR(stamp(1), 7, 0.01f);
 }
 
 TEST(Ragdoll, FallsAndThenBlendsBackIntoTheClip) {
