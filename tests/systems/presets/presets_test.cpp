@@ -32,6 +32,46 @@ TEST(TopDownMovement, StopsShortOfAWallUnlessItMayPassThrough) {
     EXPECT_NEAR(walker->transform->Position().x, 5, 0.1f);
 }
 
+TEST(TopDownMovement, StepsByTheInputAndTurnsEvenWhenBlocked) {
+    // The walker faces +z and is asked to go +x; a thin wall, when there is one, has its face 0.9 ahead.
+    struct Case {
+        const char* what;
+        Vec3 input;
+        float speed;
+        bool moveThroughWall;
+        bool wall;
+        int frames;
+        float x;
+        float turnDegrees;
+    };
+    const float oneFrameTurn = 6.28f / 60 * radiansToDegrees;
+    const Case cases[] = {
+        {"too small an input", {0.0005f, 0, 0}, 3, false, false, 1, 0, 0},
+        {"slow, and the cast reaches the wall", {1, 0, 0}, 0.1f, false, true, 1, 0, oneFrameTurn},
+        {"through the wall", {1, 0, 0}, 3, true, true, 60, 3, 0},
+        {"length one", {1, 0, 0}, 3, false, false, 10, 0.5f, 10 * oneFrameTurn},
+        {"length two", {2, 0, 0}, 3, false, false, 10, 1, 10 * oneFrameTurn},
+    };
+    for (const Case& row : cases) {
+        SystemRig rig{R"({
+            "Walker": {"EntityComponent": {"components": {"TopDownCharacterMovementComponent":
+                {"graphicRoot": ".", "avoidLayerMask": 1}}}},
+            "Wall": {"position": [1, 0, 0], "BoxCollider": {"size": [0.2, 4, 4]}}})"};
+        rig.systems.Add<TopdownCharacterMovementSystem>();
+        rig.Start();
+        if (row.wall) rig.engine.Spawn("Wall");
+        const Ref<Entity> walker = EntityOf(rig.engine.Spawn("Walker"));
+        TopDownCharacterMovementComponent& movement = *walker->GetComponent<TopDownCharacterMovementComponent>();
+        movement.movementInput = row.input;
+        movement.speed = row.speed;
+        movement.moveThroughWall = row.moveThroughWall;
+        rig.Hub().onSpawnedEntity(walker);
+        rig.RunFrames(row.frames);
+        EXPECT_NEAR(walker->transform->Position().x, row.x, 1e-3f) << row.what;
+        EXPECT_NEAR(Angle(walker->transform->Forward(), Axis::forward), row.turnDegrees, 0.05f) << row.what;
+    }
+}
+
 TEST(SplineMesh, SweepsAnUpwardRibbonFromTheFirstNodeToTheLast) {
     SystemRig rig{R"({"Path": {
         "SplineMeshComponent": {"nodes": [["A", "Bend", 4], ["B", "B", 0]], "totalDistance": 4, "splineDensity": 2},
@@ -44,6 +84,27 @@ TEST(SplineMesh, SweepsAnUpwardRibbonFromTheFirstNodeToTheLast) {
     EXPECT_EQ(ribbon.vertices[2].position, Vec3(0.5f, 0, 2));
     EXPECT_EQ(ribbon.vertices[5].position, Vec3(0.5f, 0, 4));
     EXPECT_EQ(ribbon.vertices[3].normal, Axis::up);
+}
+
+TEST(SplineMesh, ALoopClosesAtItsStartAndReadsBeforeItWithoutClamping) {
+    // Two straight halves of 5, out to (0, 0, 5) and back: 18 wraps to 8, which is 3 into the way back.
+    SystemRig rig{R"({"Loop": {
+        "SplineMeshComponent": {"nodes": [["A", "Middle", 5], ["B", "Middle", 5]], "isLoop": true,
+                                "totalDistance": 10, "splineDensity": 0.2},
+        "children": {"A": {}, "Middle": {"position": [0, 0, 2.5]}, "B": {"position": [0, 0, 5]}}}})"};
+    const SplineMeshComponent& loop = *rig.engine.Spawn("Loop")->Get<SplineMeshComponent>();
+    EXPECT_NEAR(loop.GetPoint(-1, Vec3(0)).position.z, -1, 1e-5f);
+    EXPECT_NEAR(loop.GetPoint(18, Vec3(0)).position.z, 2, 1e-5f);
+
+    int spacedRings = 0;
+    for (float distance = 0; distance < 10; distance += 0.2f) ++spacedRings;
+    Mesh mesh;
+    const MeshGeometry& ribbon = SplineMeshGenerator::GenerateMeshData(loop, mesh).Geometry();
+    ASSERT_EQ(ribbon.vertices.size(), 2u * (spacedRings + 1));
+    EXPECT_LT(Distance(ribbon.vertices.back().position, ribbon.vertices[1].position), 1e-5f);
+
+    SplineMeshGenerator::ExportLoopsetsToMesh({}, mesh);
+    EXPECT_EQ(mesh.Geometry().vertices.size(), 2u * (spacedRings + 1));
 }
 
 TEST(InstancingAnimation, ShowsOneRendererAndStampsItWithTheTimeSinceTheSceneLoaded) {
