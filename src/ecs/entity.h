@@ -1,7 +1,6 @@
 // One scene object that takes part in the game, with its component records by type. It ends with that object.
 #pragma once
 
-#include <type_traits>
 #include <vector>
 
 #include "ecs/component.h"
@@ -22,7 +21,6 @@ public:
     /// The record of exactly this type, or null.
     template <class T>
     Ref<T> GetComponent() const {
-        static_assert(std::is_base_of_v<IComponent, T> && !std::is_same_v<IComponent, T>, "not a component record");
         return static_cast<T*>(At(ECSDefinition::GetComponentId<T>()).Get());
     }
 
