@@ -71,10 +71,13 @@ std::string WriteListCommand(const DialogueSettings& settings, View commandName,
 std::string WriteListCommand(const DialogueSettings& settings, View commandName, const Parameters& parentParameters,
                              std::vector<Parameters>& childParameters);
 
+/// Any number from 0 up to but excluding `count`, each as likely; 0 when `count` is not above 0.
+int DrawAnyIndex(int count);
+
 /// Who speaks in an example script.
 struct Cast {
     /// Gives a number from 0 up to but excluding its argument.
-    std::function<int(int)> drawIndex;
+    std::function<int(int)> drawIndex = DrawAnyIndex;
     Texts actors{"ActorA", "ActorB"};
 };
 

@@ -1,7 +1,17 @@
 // Example scripts, for a writer to start from.
+#include <random>
+
 #include "dialogue/dialogue_commands.h"
 
 namespace Velmora::DialogueCommands {
+
+// An example need not repeat, so this source is not the game's seeded one.
+int DrawAnyIndex(int count) {
+    if (count <= 0) return 0;
+    static std::mt19937 source{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, count - 1)(source);
+}
+
 namespace {
 
 struct Script {

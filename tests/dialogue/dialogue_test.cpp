@@ -53,6 +53,15 @@ TEST(Dialogue, WritersReverseParametersAndTakeFreeTextFromTheList) {
     Texts parameters{"Hi", "x"};
     EXPECT_EQ(WriteCommand(settings, "A", parameters, false), "[A] Hi\n{x}\n");
     EXPECT_THAT(parameters, ElementsAre("x"));
+
+    Texts parent{"Title"};
+    std::vector<Texts> children{{"Go", "b"}};
+    EXPECT_EQ(WriteListCommand(settings, "C", parent, children, false), "[C] {Title}\nGo{b}\n");
+}
+
+TEST(Dialogue, AnExampleWithoutAChosenDrawHasOneOfTheDefaultActorsSpeak) {
+    EXPECT_THAT(GenerateDialogueSimple(settings, {}), testing::AnyOf("[BRANCH] {START}\n[ActorA] Hello, World!\n",
+                                                                     "[BRANCH] {START}\n[ActorB] Hello, World!\n"));
 }
 
 TEST(Dialogue, MalformedTextIsAnError) {
