@@ -22,7 +22,10 @@ void CrossFade(Ref<Entity> figure, const char* state, float seconds) {
 
 void FinishCollect(Ref<NaturalResourceComponent> stone) {
     for (const auto& point : stone->assignPoints)
-        for (const auto& miner : point->collectMinions) HumanOf(*miner).animator->SetTrigger("FinishCollect");
+        for (const auto& miner : point->collectMinions)
+            if (const auto human = miner->owner->GetComponent<HumanComponent>())
+                // A trigger, since the controller leaves its finishing pose by using it up.
+                human->animator->SetTrigger("FinishCollect");
 }
 
 }  // namespace
