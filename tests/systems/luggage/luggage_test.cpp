@@ -6,6 +6,7 @@
 #include "model/components/craft_area_component.h"
 #include "model/components/pic_man_component.h"
 #include "model/components/porter_component.h"
+#include "model/definitions/buggage_type.h"
 #include "model/definitions/drop_item_attribute.h"
 #include "support/system_rig.h"
 #include "systems/framework/pool_system.h"
@@ -50,6 +51,10 @@ constexpr const char* harbour = R"({
     "EntityComponent": {"components": {"CraftAreaComponent": {"listener": ".", "requireAttribute":
       {"requireAttributesList": [{"requireAttributes": [["DockWood", 2]], "craftObject": "@DockThing"}]}}}}}
 })";
+
+BuggageHolderComponent& HolderOf(const IComponent& carrier) {
+    return *carrier.owner->GetComponent<BuggageHolderComponent>();
+}
 
 /// Stands in for the game's movement, which would bring its whole scene along.
 struct Walking final : AGameSystem, IUpdateSystem {
@@ -124,6 +129,37 @@ TEST_F(Luggage, GoesFromTheTableToAShipThatPaysSailsAndReturns) {
 
     StandAt({20.3f, 0, 5.2f}, 10);
     EXPECT_TRUE(hold->collider->IsEnabled() && hold->stockingBuggages.empty() && pile->stockDollars.empty());
+}
+
+TEST_F(Luggage, AShipCallsMinersFromTheBackOfTheLineWhileItHasRoomForTheirLoads) {
+    Open("DockTable");
+    for (int count = 0; count < 2; ++count) {
+        boss->followingList.push_back(Add("DockHand")->GetComponent<PicManComponent>());
+        boss->followingList.back()->headPorter = boss;
+    }
+    const auto Load = [&](std::vector<Ref<BuggageComponent>>& into, int pieces) {
+        for (int piece = 0; piece < pieces; ++piece) {
+            into.push_back(Add("Luggage")->GetComponent<BuggageComponent>());
+            into.back()->buggageType = Assets::Find<BuggageType>("SmallLuggage");
+        }
+    };
+    // Room for 4, of which 1 is taken and 1 is the player's. From the back of the line, miners with a load leave it
+    // while the loads so far leave the ship a place: the one that would fill it exactly stays.
+    hold->stockingPoints.insert(hold->stockingPoints.end(), 2, hold->stockingPoints[0]);
+    Load(hold->stockingBuggages, 1);
+    Load(HolderOf(*boss).stockingBuggages, 1);
+    const std::vector<Ref<PicManComponent>> line = boss->followingList;
+    constexpr int loads[] = {1, 1, 0, 1};
+    for (size_t place = 0; place < line.size(); ++place) Load(HolderOf(*line[place]).stockingBuggages, loads[place]);
+    std::vector<Ref<PicManComponent>> released;
+    rig.Hub().onReleasePicmans.Add([&](auto, auto, const auto& miners) { released = miners; });
+
+    StandAt({20, 0, 0}, 0.1f);
+    EXPECT_THAT(released, testing::ElementsAre(line[1], line[3]));
+    EXPECT_THAT(boss->followingList, testing::ElementsAre(line[0], line[2]));
+    EXPECT_TRUE(HolderOf(*boss).stockingBuggages.empty());
+    StandAt({20, 0, 0}, 4);
+    EXPECT_FALSE(hold->collider->IsEnabled()) << "the last load filled the ship, which sailed";
 }
 
 TEST_F(Luggage, ALargePieceRidesTheBeltAndIsHandedInOnceByItsCarriers) {
