@@ -6,8 +6,11 @@
 #include "model/components/craft_area_component.h"
 #include "model/components/pic_man_component.h"
 #include "model/components/porter_component.h"
+#include "model/components/release_point_component.h"
+#include "model/components/storage_component.h"
 #include "model/definitions/buggage_type.h"
 #include "model/definitions/drop_item_attribute.h"
+#include "model/resources_data.h"
 #include "support/system_rig.h"
 #include "systems/framework/pool_system.h"
 #include "systems/framework/tween_system.h"
@@ -160,6 +163,49 @@ TEST_F(Luggage, AShipCallsMinersFromTheBackOfTheLineWhileItHasRoomForTheirLoads)
     EXPECT_TRUE(HolderOf(*boss).stockingBuggages.empty());
     StandAt({20, 0, 0}, 4);
     EXPECT_FALSE(hold->collider->IsEnabled()) << "the last load filled the ship, which sailed";
+}
+
+TEST_F(Luggage, AStorageSpawnsOnlyOnceBuiltAndThenAtThePaceOfItsLevel) {
+    Open("DockTable");
+    int spawned = 0;
+    rig.Hub().onSpawnedEntity.Add(
+        [&](Ref<Entity> entity) { spawned += static_cast<bool>(entity->GetComponent<BuggageComponent>()); });
+    const auto Build = [&](int level) {
+        storage->storageLevel = level;
+        rig.Hub().onUpgradedStorage(storage);
+    };
+    Build(0);
+    rig.RunFrames(300);
+    EXPECT_EQ(spawned, 0);
+    EXPECT_FALSE(storage->rendererParent->IsActiveSelf()) << "level 0 has no model";
+
+    Build(1);
+    EXPECT_TRUE(storage->rendererTemplate && storage->rendererParent->IsActiveSelf());
+    rig.RunFrames(114);
+    EXPECT_EQ(spawned, 0);
+    rig.RunFrames(12);
+    EXPECT_EQ(spawned, 1);
+}
+
+TEST_F(Luggage, PilesNotesInLayersOfCrosswiseRowsAndCountsNewOnesTwiceAgainstTheRoom) {
+    Open("DockTable");
+    pile->maxStack = {2, 3, 2};
+    pile->stackVolume = 12;
+    const auto piece = Add("Luggage")->GetComponent<BuggageComponent>();
+    piece->fixedPricePower = 5;
+    const auto HandIn = [&] {
+        rig.Hub().onReleaseBuggage({}, {piece}, hold->owner->GetComponent<ReleasePointComponent>());
+        rig.RunFrames(70);
+    };
+    HandIn();
+    ASSERT_EQ(pile->stockDollars.size(), 5u);
+    const Vec3 size = Singleton::instance->resourceData->dollarStackSize, corner = pile->putStartPoint->Position();
+    for (const auto& [stack, column, layer, row] : {std::tuple{1, 1, 0, 0}, {2, 0, 0, 1}, {3, 1, 0, 1}, {4, 0, 1, 0}}) {
+        const Vec3 place = pile->stockDollars[stack]->owner->transform->Position();
+        EXPECT_LT(Distance(place, corner + Vec3(size.y * column, size.z * layer, size.x * row)), 1e-3f) << stack;
+    }
+    HandIn();
+    EXPECT_EQ(pile->stockDollars.size(), 9u) << "5 + 4, though the pile has room for 7";
 }
 
 TEST_F(Luggage, ALargePieceRidesTheBeltAndIsHandedInOnceByItsCarriers) {
