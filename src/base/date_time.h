@@ -22,9 +22,6 @@ struct TimeSpan {
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86'400); }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86'400; }
     int Days() const { return static_cast<int>(ticks / ticksPerDay); }
     int Hours() const { return static_cast<int>(ticks / ticksPerSecond / 3600 % 24); }
     int Minutes() const { return static_cast<int>(ticks / ticksPerSecond / 60 % 60); }
