@@ -38,6 +38,24 @@ TEST(SerializableDictionary, LookUpsRunForwardsAndWalksBackwards) {
     EXPECT_EQ(authored.Count(), 0);
 }
 
+TEST(SerializableDictionary, HandsOutItsOwnElementsAndCollectsThemLastFirst) {
+    SerializableDictionary<std::string, int> stock;
+    EXPECT_TRUE(stock.FindAllElement([](const auto&) { return true; }).empty());
+    EXPECT_EQ(stock.Search([](const auto&) { return true; }), nullptr);
+    stock.elementList = {{"a", 1}, {"b", 2}, {"c", 1}};
+
+    stock.GetElementByValue(1)->value = 5;
+    EXPECT_EQ(stock["a"], 5);
+    stock.GetElementKey("c")->value = 6;
+    EXPECT_EQ(stock.GetElement("c")->value, 6);
+
+    std::string keys;
+    for (const auto* element : stock.FindAllElement([](const auto& element) { return element.value > 0; }))
+        keys += element->key;
+    EXPECT_EQ(keys, "cba");
+    EXPECT_EQ(stock.Count(), 3);
+}
+
 TEST(SeriarizableDictionary, NeverAppendsOnSetAndClearsTheResultOfAFailedLookUp) {
     SeriarizableDictionary<char, int> items;
     items.elementList = {{'a', 7}, {'b', 7}};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "base/utility/dictionary_utility.h"
 #include "base/utility/layer_mask_utility.h"
 #include "base/utility/list_utility.h"
@@ -36,6 +38,23 @@ TEST(ListUtility, TryFindReportsTheRealResultForValues) {
     EXPECT_FALSE(TryFind(list, [](int item) { return item > 5; }, found));
     EXPECT_EQ(found, 0);
     EXPECT_TRUE(TryFind(list, [](int item) { return item == 0; }, found));
+}
+
+TEST(ListUtility, RecordsCompareByIdentityAndNullsGoInOrder) {
+    const auto a = std::make_shared<int>(1), b = std::make_shared<int>(2);
+    std::vector<std::shared_ptr<int>> list{a, nullptr, b, nullptr};
+    RemoveNulls(list);
+    EXPECT_THAT(list, ElementsAre(a, b));
+    EXPECT_FALSE(Has(list, std::make_shared<int>(1)));
+    EXPECT_FALSE(IsEqual(list, {b, a}));
+    EXPECT_TRUE(IsEqual(std::vector<int>{}, {}));
+
+    int index = 0;
+    EXPECT_FALSE(TryFindIndex(list, [](const auto& item) { return *item == 3; }, index));
+    EXPECT_EQ(index, -1);
+    std::shared_ptr<int> item = a;
+    EXPECT_FALSE(HasIndex(std::vector<std::shared_ptr<int>>{}, 0, item));
+    EXPECT_EQ(item, nullptr);
 }
 
 TEST(DictionaryUtility, NeitherOverwritesNorInserts) {

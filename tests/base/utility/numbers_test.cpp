@@ -3,6 +3,7 @@
 #include "base/utility/color_utility.h"
 #include "base/utility/ease_utility.h"
 #include "base/utility/math_utility.h"
+#include "base/utility/value_types.h"
 #include "base/utility/view_base_calculator.h"
 
 namespace Velmora {
@@ -39,9 +40,45 @@ TEST(MathUtility, OnlyCrossingLinesMeet) {
     EXPECT_FALSE(GetIntersection(diagonal, diagonal));
 }
 
+TEST(MathUtility, PlaneGeometryClampsAndExcludesTouching) {
+    using namespace MathUtility;
+    EXPECT_NEAR(GetAngle({0, 0}, {-1, 0}), 180, 1e-4f);
+    EXPECT_NEAR(ToVector2(90).x, 0, 1e-6f);
+    EXPECT_NEAR(ToVector2(90).y, 1, 1e-6f);
+    EXPECT_EQ(NewVector2({1, 2, 3}, TwoAxises::YZ), Vec2(2, 3));
+    EXPECT_EQ(NewVector2({1, 2, 3}, TwoAxises::XZ), Vec2(1, 3));
+    EXPECT_EQ(Between(2.0f, 4.0f, 1.5f), 4);
+    EXPECT_EQ(Between(2.0f, 4.0f, -1.0f), 2);
+    EXPECT_EQ(Between(Vec2(0, 2), Vec2(4, 4), 0.5f), Vec3(2, 3, 0));
+    EXPECT_EQ(Clamp(Vec2(-3, 9), 0, 5), Vec2(0, 5));
+    EXPECT_FALSE(IsBetween(1, 1, 2));
+    EXPECT_EQ(Distance({0, 0, 0}, {3, 9, 4}, DistanceCalcMode::XZ), 5);
+    EXPECT_EQ(Distance({0, 0, 0}, {3, 4, 9}, DistanceCalcMode::XY), 5);
+    EXPECT_EQ(SortMinMax({3, 1}, {2, 5}), std::pair(Vec2(2, 1), Vec2(3, 5)));
+
+    // A square of half-side 1 at the origin against boxes to its right.
+    EXPECT_TRUE(IsIntersect({0, 0}, {0.9f, -1}, {2, 1}, 1));
+    EXPECT_FALSE(IsIntersect({0, 0}, {1, -1}, {2, 1}, 1));
+    EXPECT_EQ(GetIntersection({{0, 0}, {1, 1}}, {{0, 1}, {1, 0}}), Vec2(0.5f, 0.5f));
+
+    // 3 of 12 is as 5 of 20.
+    EXPECT_EQ(CrossOpCurrent(20, 3, 12), 5);
+    EXPECT_EQ(CrossOpTotal(5, 3, 12), 20);
+}
+
 TEST(MathUtility, ReducesOnlyPositiveRatios) {
     EXPECT_THAT(MathUtility::GetRatio({8, 4, 12}), testing::ElementsAre(2, 1, 3));
     EXPECT_THAT(MathUtility::GetRatio({4, 0}), testing::ElementsAre(4, 0));
+}
+
+TEST(ValueTypes, RangesShiftWithoutReorderingAndStatusesFallBack) {
+    EXPECT_EQ(2 + MinMax(1, 3), MinMax(3, 5));
+    EXPECT_EQ(2 - MinMax(1, 3), MinMax(1, -1));
+    for (bool defaultValue : {false, true}) {
+        EXPECT_FALSE(GetBool(BoolStatus::False, defaultValue));
+        EXPECT_TRUE(GetBool(BoolStatus::True, defaultValue));
+        EXPECT_EQ(GetBool(BoolStatus::AsIs, defaultValue), defaultValue);
+    }
 }
 
 TEST(Ease, EveryCurveHasItsShapeAndHoldsItsEnds) {

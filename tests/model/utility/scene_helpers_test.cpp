@@ -12,6 +12,7 @@
 #include "model/utility/physics_utility.h"
 #include "model/utility/positions_arranger.h"
 #include "model/utility/random_choice.h"
+#include "model/utility/random_vectors.h"
 #include "model/utility/text_files.h"
 #include "model/utility/transform_utility.h"
 #include "model/utility/utility_types.h"
@@ -83,6 +84,11 @@ TEST(RandomChoice, DrawsEachPositionOnceAndStopsAtTheEnd) {
     EXPECT_THAT(ListExtensions::GetRandom(std::vector{1, 2, 3}, 5), testing::UnorderedElementsAre(1, 2, 3));
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre(testing::HasSubstr("n is bigger than collection count")));
     EXPECT_FALSE(ListUtility::GetRandomElement(std::vector<Ref<Object>>{}));
+    for (int run = 0; run < 100; ++run) {
+        const Vec3 scatter = CalculateSupportDatas::GetRandomizeVectorXZ();
+        EXPECT_EQ(scatter.y, 0);
+        EXPECT_LE(glm::max(std::abs(scatter.x), std::abs(scatter.z)), 1);
+    }
 
     std::map<std::vector<int>, int> orders;
     for (int run = 0; run < 6000; ++run) {
