@@ -1,4 +1,5 @@
-// Lists the registered types that derive from or implement a base type and can be made, in order of registration.
+// Lists the registered types that derive from or implement a base type, in order of registration. Abstract ones are
+// listed too, so a caller that makes instances skips those without `make`.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,7 @@ struct SubClassGetter {
 
     /// `T` itself and instances of templates are never listed.
     explicit SubClassGetter(const TypeRegistry& types, const std::vector<TypeId>& excludedTypes = {}) {
-        for (const RegisteredType* type : types.Implementations<T>()) {
+        for (const RegisteredType* type : types.Descendants<T>()) {
             const bool isGeneric = type->id->name.ends_with('>');
             if (type->id == TypeOf<T>() || isGeneric || std::ranges::count(excludedTypes, type->id) > 0) continue;
             targetTypes.push_back(type);

@@ -19,8 +19,23 @@ struct RegisteredType {
     /// Null for a type that cannot be made without arguments.
     Object* (*make)();
     bool (*isInstance)(const Object&);
+    /// Throws a null pointer to the type, which a handler for any public base catches.
+    void (*throwPointer)();
 
     std::unique_ptr<Object> Make() const { return std::unique_ptr<Object>(make()); }
+
+    /// Whether the type is, derives from or implements `Base`. Works for types that cannot be made, such as
+    /// abstract ones, as the language keeps no list of a type's bases.
+    template <class Base>
+    bool DerivesFrom() const {
+        try {
+            throwPointer();
+        } catch (const Base*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }
 };
 
 class TypeRegistry {
@@ -36,7 +51,8 @@ public:
         Object* (*make)() = nullptr;
         if constexpr (std::is_default_constructible_v<T>) make = []() -> Object* { return new T(); };
         Insert(typeid(T), {TypeOf<T>(), name, make,
-                           [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }});
+                           [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+                           [] { throw static_cast<T*>(nullptr); }});
     }
 
     const RegisteredType* Find(TypeId id) const;
@@ -48,6 +64,15 @@ public:
     template <class T>
     std::vector<const RegisteredType*> Implementations() const {
         return Matching([](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; });
+    }
+
+    /// Every type that is, derives from or implements `T`, abstract ones included, in order of registration.
+    template <class T>
+    std::vector<const RegisteredType*> Descendants() const {
+        std::vector<const RegisteredType*> found;
+        for (const auto& type : types)
+            if (type->DerivesFrom<T>()) found.push_back(type.get());
+        return found;
     }
 
 private:

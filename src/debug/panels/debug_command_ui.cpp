@@ -42,6 +42,7 @@ void DebugCommandUI::Initialize(Ref<CoreSettingsInstance> settingsInstance) {
 void DebugCommandUI::CreateDebugCommandMenu() {
     const SubClassGetter<IDebugCommand> commands(Engine::Current().Types());
     for (const RegisteredType* type : commands.targetTypes) {
+        if (!type->make) continue;  // abstract, as the kinds of command are
         std::unique_ptr<Object> made = type->Make();
         const Ref<IDebugCommand> command = static_cast<IDebugCommand*>(made.get());
         if (const Ref<RectTransform> view = CreateDebugCommandUtility(command))

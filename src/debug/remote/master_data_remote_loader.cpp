@@ -66,7 +66,7 @@ Task<std::shared_ptr<RemoteMasterDataContainer>> MasterDataRemoteLoader::RemoteD
         const std::optional<CSVRows> rows =
             co_await SpreadSheetUtility::LoadCSVDatasAsync(remoteLoadSettings->spreadSheetID, definition.sheetName);
         const auto method = std::ranges::find(methods.targetTypes, definition.loadMethodName, &RegisteredType::name);
-        if (method != methods.targetTypes.end())
+        if (method != methods.targetTypes.end() && (*method)->make)
             downloaded.push_back(Convert(**method, definition.sheetName, *baseContainer, rows));
     }
     co_return std::make_shared<RemoteMasterDataContainer>(std::move(downloaded), *baseContainer);
