@@ -23,7 +23,8 @@ std::string Shorten(Number number, Rounding rounding) {
 std::string TranslateShortAmount(int number) { return Shorten(number, Rounding::Nearest); }
 
 std::string TranslateShortAmount(float number) {
-    return Shorten(static_cast<float>(std::nearbyint(double{number} * 100) / 100), Rounding::Nearest);
+    // First to hundredths as a two-decimal text would show them, halves away from zero. The product is exact in double.
+    return Shorten(static_cast<float>(std::round(double{number} * 100) / 100), Rounding::Nearest);
 }
 
 std::string TranslateShortAmountFloor(int number) { return Shorten(number, Rounding::Down); }

@@ -23,6 +23,8 @@ TEST(ShortAmount, RoundsTiesToEvenOrDownAndChangesUnitOnlyAtAMillion) {
         EXPECT_EQ(TranslateShortAmountFloor(amount), floored);
     }
     EXPECT_EQ(TranslateShortAmount(999.996f), "1.0K");
+    EXPECT_EQ(TranslateShortAmount(1.125f), "1.13");
+    EXPECT_EQ(TranslateShortAmount(-1.125f), "-1.13");
     EXPECT_EQ(TranslateShortAmountFloor(999.996f), "999.996");
     EXPECT_TRUE(IsViewedMoneyGreaterThanViewedRequire(1049, 1050));
     EXPECT_FALSE(IsViewedMoneyGreaterThanViewedRequire(999'949, 999'950));
