@@ -11,9 +11,6 @@ enum class EaseType {
     Linear, Sine, SineIn, SineOut, Quad, QuadIn, QuadOut, Elastic, ElasticIn, ElasticOut, Bounce, BounceIn, BounceOut
 };
 // clang-format on
-constexpr const char* NamesOf(EaseType) {
-    return "Linear Sine SineIn SineOut Quad QuadIn QuadOut Elastic ElasticIn ElasticOut Bounce BounceIn BounceOut";
-}
 
 struct EaseParameter {
     float timeStart, valueStart, timeEnd, valueEnd, timeNow;

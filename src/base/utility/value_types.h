@@ -32,7 +32,6 @@ inline const Vec2Int MinusOne{-1, -1};
 }  // namespace Vector2IntUtility
 
 enum class BoolStatus { False, True, AsIs };
-constexpr const char* NamesOf(BoolStatus) { return "False True AsIs"; }
 
 constexpr bool GetBool(BoolStatus status, bool defaultValue) {
     return status == BoolStatus::True || (status != BoolStatus::False && defaultValue);
@@ -46,7 +45,6 @@ struct Padding {
 
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
-    void Describe(Fields& fields) { fields("left", left)("top", top)("right", right)("bottom", bottom); }
 };
 
 }  // namespace Velmora
