@@ -110,6 +110,15 @@ TEST(ColorUtility, ConvertsHuesAndNames) {
     EXPECT_EQ(color.r, 0.5f);
     EXPECT_FALSE(ToColor("purple", color));
     EXPECT_EQ(color, Color::White());
+
+    // Each step moves a channel by the speed at most, and never past its target.
+    color = {0, 1, 0.5f, 1};
+    for (float red : {0.3f, 0.6f, 0.9f, 1.0f}) {
+        color = TransitionColor(color, {1, 0.8f, 0.5f, 1}, 0.3f);
+        EXPECT_NEAR(color.r, red, 1e-6f);
+    }
+    EXPECT_EQ(color.g, 0.8f);
+    EXPECT_EQ(color.b, 0.5f);
 }
 
 }  // namespace
