@@ -23,7 +23,8 @@ struct Components : testing::Test {
         "Marker": {"position": [1, 0, 0], "children": {"Tip": {"position": [0, 2, 0]}},
             "EntityComponent": {"components": {"LocationComponent": {"locationPos": "Tip"}}}},
         "Overlay": {"Canvas": {}, "children": {"Icon": {}},
-            "EntityComponent": {"components": {"LocationUIComponent": {}}}}})",
+            "EntityComponent": {"components": {"LocationUIComponent": {}}}},
+        "BareOverlay": {"extends": "Overlay", "Canvas": null}})",
                     [](TypeRegistry& types) {
                         RegisterEcsTypes(types);
                         RegisterComponentTypes(types);
@@ -58,11 +59,15 @@ TEST_F(Components, AMarkerFallsBackOnItsEntitysPosition) {
 
 TEST_F(Components, TheOverlayFitsItsPaddingToTheScreenAndDropsItsIcons) {
     Screen::SetSize({1080, 2400});
-    const auto overlay = Spawn<LocationUIComponent>("Overlay");
-    overlay->ResetRuntimeData();
-    game.RunFrames();
-    EXPECT_EQ(overlay->calibratedPaddingTop, 168.75f);
-    EXPECT_EQ(overlay->owner->transform->ChildCount(), 0);
+    // Without a canvas there is no reference height to scale from, so the paddings stay as authored.
+    for (auto [name, top, bottom] : {std::tuple{"Overlay", 168.75f, 43.75f}, {"BareOverlay", 135.0f, 35.0f}}) {
+        const auto overlay = Spawn<LocationUIComponent>(name);
+        overlay->ResetRuntimeData();
+        game.RunFrames();
+        EXPECT_EQ(overlay->calibratedPaddingTop, top) << name;
+        EXPECT_EQ(overlay->calibratedPaddingBottom, bottom) << name;
+        EXPECT_EQ(overlay->owner->transform->ChildCount(), 0) << name;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/registered_types.h"
+#include "model/definitions/floor_definition.h"
 #include "model/definitions/floor_gift_threshold.h"
 #include "model/definitions/game_version_info.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/master_data.h"
+#include "model/missions/tutorial_quest_definition.h"
 #include "support/test_engine.h"
 
 namespace Velmora {
@@ -23,6 +25,15 @@ TEST(Definitions, GiftsRoundUpAndDropsRoundDown) {
     EXPECT_EQ(stone.DropThreshold(), 0);
     stone.resourceDropCount = 3;
     EXPECT_EQ(stone.DropThreshold(), 3);
+}
+
+TEST(Definitions, AFloorWithoutADeeperChainPlaysItsFirstOneAboveLevelOne) {
+    FloorQuestImplementations first, deeper;
+    FloorDefinition floor;
+    floor.floorQuestImplementations = &first;
+    EXPECT_EQ(floor.NextLevelFloorQuestImplementations(), &first);
+    floor.nextLevelFloorQuestImplementations = &deeper;
+    EXPECT_EQ(floor.NextLevelFloorQuestImplementations(), &deeper);
 }
 
 TEST(Definitions, TheVersionStampEndsWithDayAndHour) {
