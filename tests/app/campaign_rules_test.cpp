@@ -11,7 +11,8 @@
 namespace Velmora {
 namespace {
 
-/// A camp, with these rows behind a seam of ore. `MistakesWith` asks for 10 coal on such a floor.
+/// A camp, with these rows behind a seam of ore. `MistakesWith` asks for 10 coal on such a floor, and prices its ore
+/// so that one stone pays for the upgrades.
 ContentFile FloorWith(const std::string& lastRows) {
     return {"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . .\n# # # 1 # # # # # # #\n" + lastRows};
 }
@@ -24,7 +25,8 @@ std::vector<std::string> MistakesWith(const ContentFile& mistake) {
     std::vector<ContentFile> overrides{mistake};
     if (mistake.path.ends_with(".map"))
         overrides.push_back(Change(
-            R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01})"));
+            R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01},)"
+            R"("Copper": {"type": "DropItemAttribute", "price": 400})"));
     return Content(types).Load(ReadContentFolder(Application::DefaultContentFolder()), overrides);
 }
 
@@ -50,6 +52,12 @@ TEST(CampaignRules, RefuseContentThatCannotBePlayedThrough) {
         {{"quarry_01.map", "L . D . . . U . T . M\n. P . . . . . . . . .\n1 C C"}, "\"mapSign\" is too far"},
         {{"quarry_01.map", "L . U . T . M . D\n. . . . P . . . .\n1 C C"}, "the gate cannot be reached"},
         {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . .\n2 C C"}, "needs a \"rockA\" cell"},
+        {{"quarry_01.map", "L . D . . . U . T . M\n. . . . . P . . . . .\n# # # # # # # # # # #\n1 C C"},
+         "the ore within reach sells for 0, less than the 302 that its upgrades cost"},
+        {Change(R"("Silver": {"type": "DropItemAttribute", "price": 1})"), "quarry_02: the ore within reach sells for"},
+        {{"quarry_01.map", "L . D ? . . U . T . M\n. . . . . P . . . . .\n1 C C"},
+         "the chest at column 3, row 0 cannot be reached"},
+        {FloorWith(coal + "# c #"), "no assign point of the \"coal\" at column 1, row 4 is on walkable ground"},
         {FloorWith(coal + "S = = = . = = = = = G"), "breaks off at column 3, row 4"},
         {FloorWith(coal + "S = = = = = = = = = G\n. . ="), "forks at column 2, row 4"},
         {FloorWith(coal + "S = = = = = = = = = =\n. . . . . . . . . . G"), "straight at both ends"},
@@ -85,6 +93,14 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
          {R"("TntSingle": {"costCount": 25})", "1 TNT for 40 tokens"},
          {R"("TntForAd": {"id": "FreeTnt"})", "\"TntForAd\" is not in shopFreeItemAttributes"},
          {R"("Legend": {"sceneryAhead": 10})", "must reach 14 cells ahead"},
+         {R"("MapSign": {"children": {"Board": {"BoxCollider": {"size": [7, 2, 1]}}}})",
+          "the \"mapSign\" covers more than the eight cells around its own"},
+         {R"("QuarryOre1": {"children": {"Top": {"position": [0, 3, 0]}}})",
+          "the assign point \"QuarryOre1/South\" must stand on the ground"},
+         {R"("Rail": {"RailwayMultiDirection": {"cornerMesh": "RailStraightMesh"}})",
+          "must join the sides at -x and -z"},
+         {R"("Minecart": {"children": {"RearBoard": {"scale": 0.5}}})",
+          "the cart's seat \"RearSeat\" must have scale 1"},
          {R"("TutorialHire": {"actOnStarted": [{"type": "TQResponse_LookTent"}]})",
           "the response that reveals the tent"}},
         {{R"("CoreSettings": {"utilityPresenters": [{"type": "AnalyticsUtility"}, {"type": "AdvertizementUtility"}]})",
@@ -104,7 +120,10 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
           "reveals the whistle"}},
         {{R"("Player": {"children": {"PutPoint": {"BoxCollider": {"isTrigger": false}}}})",
           "exactly one solid collider"},
-         {R"("ResourcesData": {"assignRange": 1.6})", "an assignRange of at least 2.6"}},
+         {R"("ResourcesData": {"assignRange": 1.6})", "an assignRange of at least 2.6"},
+         {R"("Rail": {"MeshRenderer": {"mesh": "RailCornerMesh"}})", "must run along z"},
+         {R"("BridgeEast": {"rotation": [0, 90, 0], "children": {"Model": {"rotation": [0, 0, 0]}}})",
+          "the bridge \"BridgeEast\" must face its way by a child turned 90 degrees"}},
         {{R"("Player": {"children": {"Reach": {"tag": "StickMan"}}})", "\"Reach\" must not be tagged"}},
         {{R"("Player": {"children": {"PickUp": {"SphereCollider": {"radius": 0.7}}}})", "a radius over 0.71"}},
     };

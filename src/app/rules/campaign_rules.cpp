@@ -85,6 +85,7 @@ void CheckTemplates(const CampaignRules& rules, const Findings& findings) {
     if (findings.Require(static_cast<bool>(miner), "minionTemplate must be set"))
         CheckMiner(&miner->Self(), findings.About(miner->Self().name));
 
+    std::unordered_set<const FloorGridSettings*> settingsSeen;
     std::unordered_set<Ref<SceneObject>> seen;
     const auto check = [&](Ref<SceneObject> object, bool isPlayer) {
         if (!object || !seen.insert(object).second) return;
@@ -97,6 +98,8 @@ void CheckTemplates(const CampaignRules& rules, const Findings& findings) {
         for (const Ref<FloorDefinition>& floor : group->floors) {
             const Ref<FloorGrid> grid = floor->floorGrid;
             if (!grid || !grid->settings) continue;
+            if (settingsSeen.insert(grid->settings.Get()).second)
+                CheckTransport(*grid->settings, findings.About(grid->settings->assetName));
             for (const auto* layer : {&grid->mainGrid, &grid->surfaceGrid})
                 for (const FloorGrid::Cell& cell : *layer)
                     check(cell.objectTemplate, cell.id == grid->settings->playerID.id);
@@ -127,9 +130,10 @@ void CampaignRules::Validate(std::vector<std::string>& problems) {
     CheckQuestsAndMissions(*this, findings);
     for (const Ref<FloorGroup>& group : floorGroups) {
         CheckGroup(*group, *resourcesData, findings.About(group->id));
-        for (const Ref<FloorDefinition>& floor : group->floors) {
-            CheckGifts(*floor, findings.About(floor->id));
-            CheckFloorLayout(*floor, *this, findings.About(floor->id));
+        for (int index = 0; index < std::ssize(group->floors); ++index) {
+            const FloorDefinition& floor = *group->floors[index];
+            CheckGifts(floor, findings.About(floor.id));
+            CheckFloorLayout(*group, index, *this, findings.About(floor.id));
         }
     }
 }

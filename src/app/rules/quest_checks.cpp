@@ -101,7 +101,46 @@ void CheckGatingQuests(const CampaignRules& rules, const Findings& findings) {
                      "the first floor needs a quest that counts the miners' work, which reveals the whistle");
 }
 
+/// The most levels of each upgrade that a chain asks for.
+std::map<UpgradeType*, int> LevelsAskedFor(Ref<FloorQuestImplementations> chain) {
+    std::map<UpgradeType*, int> levels;
+    if (!chain) return levels;
+    for (const Ref<TutorialQuestDefinition>& quest : chain->questLists) {
+        const auto* upgrade = quest ? CounterOf<MissionCount_Upgrade>(*quest) : nullptr;
+        if (upgrade && upgrade->upgradeType && upgrade->upgradeType->calculation)
+            levels[upgrade->upgradeType.Get()] = std::max(levels[upgrade->upgradeType.Get()], quest->goalCount);
+    }
+    return levels;
+}
+
+/// What the levels from `first` up to `last` cost, priced as the game prices them.
+int64_t PriceOfLevels(Ref<UpgradeType> type, int first, int last, int floorIndex) {
+    int64_t coins = 0;
+    for (int level = first; level < last; ++level) coins += UpgradeStatus(type, level, floorIndex).nextUpgradeCoinPrice;
+    return coins;
+}
+
 }  // namespace
+
+int64_t CoinsForUpgrades(const FloorGroup& group, int floorIndex, Ref<UpgradeType> minerCount) {
+    // Levels belong to the area, so what an earlier floor asked for has been bought already.
+    std::map<UpgradeType*, int> bought;
+    for (int index = 0; index < floorIndex; ++index)
+        for (const auto& [type, levels] : LevelsAskedFor(group.floors[index]->floorQuestImplementations))
+            bought[type] = std::max(bought[type], levels);
+    const Ref<FloorQuestImplementations> chain = group.floors[floorIndex]->floorQuestImplementations;
+    int64_t coins = 0;
+    for (const auto& [type, levels] : LevelsAskedFor(chain))
+        coins += PriceOfLevels(type, bought[type], levels, floorIndex);
+
+    // Miners are hired floor by floor, each at the next level of the tent's upgrade.
+    int crew = 0;
+    if (chain && minerCount && minerCount->calculation)
+        for (const Ref<TutorialQuestDefinition>& quest : chain->questLists)
+            if (quest && CounterOf<MissionCount_AddMinion>(*quest)) crew = std::max(crew, quest->goalCount);
+    if (crew > 0) coins += PriceOfLevels(minerCount, 0, crew, floorIndex);
+    return coins;
+}
 
 void CheckQuestsAndMissions(const CampaignRules& rules, const Findings& findings) {
     IdRegister ids;

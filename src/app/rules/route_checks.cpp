@@ -1,10 +1,16 @@
 #include <algorithm>
 
 #include "app/rules/rule_checks.h"
+#include "app/rules/templates.h"
 #include "ecs/entity_component.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "model/components/bridge_component.h"
 #include "model/components/minecart_component.h"
 #include "model/grid/floor_grid.h"
+#include "model/grid/floor_grid_settings.h"
 #include "model/grid/floor_grid_utility.h"
+#include "views/world/railway_multi_direction.h"
 
 namespace Velmora {
 namespace {
@@ -48,7 +54,62 @@ void CheckRoute(const FloorGrid& grid, const Cell& start, const Findings& findin
                      "the last rail must be free for the cart");
 }
 
+/// A piece of track that comes this close to a side of its cell meets the next piece there.
+constexpr float nearSide = 0.9f;
+/// How far a turn or a scale may be off.
+constexpr float tolerance = 0.01f;
+
+/// The rails are turned by quarters from the way they are modelled: straight along z, and a corner at yaw 0 from -x to
+/// -z.
+void CheckRail(Ref<SceneObject> rail, const Findings& findings) {
+    const Ref<RailwayMultiDirection> turner = rail ? rail->Get<RailwayMultiDirection>() : nullptr;
+    if (!findings.Require(turner && turner->model && turner->model->mesh && turner->cornerMesh,
+                          "the rail needs a RailwayMultiDirection with a model and a corner mesh"))
+        return;
+    const Bounds straight = turner->model->mesh->LocalBounds();
+    findings.Require(straight.min.z <= -nearSide && straight.max.z >= nearSide && straight.Size().x < straight.Size().z,
+                     "the straight rail \"{}\" must run along z from one side of its cell to the other",
+                     turner->model->mesh->assetName);
+    const Bounds corner = turner->cornerMesh->LocalBounds();
+    findings.Require(
+        corner.min.x <= -nearSide && corner.min.z <= -nearSide && corner.max.x < nearSide && corner.max.z < nearSide,
+        "the corner rail \"{}\" must join the sides at -x and -z", turner->cornerMesh->assetName);
+}
+
+/// A seat's position is added to its rider's, and so would its scale be.
+void CheckSeats(Ref<EntityComponent> cart, const Findings& findings) {
+    const auto record = cart ? cart->GetComponentRaw<MinecartComponent>() : nullptr;
+    if (!record) return;
+    for (const Ref<SceneObject>& seat : record->playerPoint)
+        findings.Require(seat && glm::all(glm::epsilonEqual(seat->WorldScale(), Vec3{1}, tolerance)),
+                         "the cart's seat \"{}\" must have scale 1", seat ? seat->name : "");
+}
+
+bool IsTurnedBy(Quat rotation, float yaw) { return std::abs(glm::dot(rotation, Euler({0, yaw, 0}))) >= 1 - tolerance; }
+
+/// The grid resets the rotation of what it spawns, so a bridge faces its way by a child that is turned.
+void CheckBridge(Ref<SceneObject> bridge, float yaw, const Findings& findings) {
+    const auto record = RecordOn<BridgeComponent>(bridge);
+    if (!findings.Require(record && record->modelParent, "the bridge \"{}\" needs a BridgeComponent with a modelParent",
+                          bridge ? bridge->name : ""))
+        return;
+    const Quat facing = record->modelParent->Rotation() * glm::inverse(bridge->LocalRotation());
+    findings.Require(IsTurnedBy(bridge->LocalRotation(), 0) && IsTurnedBy(facing, yaw),
+                     "the bridge \"{}\" must face its way by a child turned {} degrees, and leave its root unturned",
+                     bridge->name, yaw);
+}
+
 }  // namespace
+
+void CheckTransport(const FloorGridSettings& settings, const Findings& findings) {
+    CheckRail(settings.minecartSettings.railTemplate, findings);
+    CheckSeats(settings.minecartSettings.minecartTemplate, findings);
+    const auto& bridges = settings.bridgeSettings;
+    CheckBridge(bridges.northTemplate, 0, findings);
+    CheckBridge(bridges.eastTemplate, 90, findings);
+    CheckBridge(bridges.southTemplate, 180, findings);
+    CheckBridge(bridges.westTemplate, 270, findings);
+}
 
 void CheckRoutes(const FloorGrid& grid, const Findings& findings) {
     for (const Cell& cell : grid.surfaceGrid) {

@@ -9,6 +9,9 @@ namespace Velmora {
 class ShopPanel;
 struct FloorDefinition;
 struct FloorGrid;
+struct FloorGridSettings;
+struct FloorGroup;
+struct UpgradeType;
 
 /// Saving, the utilities and their order, reminders and pooled templates.
 void CheckSettings(const CampaignRules& rules, const Findings& findings);
@@ -23,10 +26,16 @@ void CheckMiner(Ref<SceneObject> miner, const Findings& findings);
 /// The template must have a `NaturalResourceComponent`.
 void CheckStone(Ref<SceneObject> stone, const Findings& findings);
 
-/// The camp, the gate, the finds and enough coal can be reached, given time to dig and to repair.
-void CheckFloorLayout(const FloorDefinition& floor, const CampaignRules& rules, const Findings& findings);
+/// The camp, the gate, the finds, enough coal and ore enough for the floor's upgrades can be reached, given time to dig
+/// and to repair.
+void CheckFloorLayout(const FloorGroup& group, int floorIndex, const CampaignRules& rules, const Findings& findings);
 /// Each minecart route is one line from its start to its goal. The grid must have its settings.
 void CheckRoutes(const FloorGrid& grid, const Findings& findings);
+/// The coins that the upgrades asked for by a floor's chain cost, beyond those that earlier floors of its area asked
+/// for, with the miners that it asks to hire at the price of `minerCount`.
+int64_t CoinsForUpgrades(const FloorGroup& group, int floorIndex, Ref<UpgradeType> minerCount);
+/// The rails are modelled as they are turned, the cart's seats keep their riders' size and the bridges face their ways.
+void CheckTransport(const FloorGridSettings& settings, const Findings& findings);
 /// Every quest and mission can be finished, and has a save key of its own.
 void CheckQuestsAndMissions(const CampaignRules& rules, const Findings& findings);
 

@@ -14,6 +14,15 @@ Ref<Record> RecordOn(Ref<SceneObject> object) {
     return holder ? holder->GetComponentRaw<Record>() : nullptr;
 }
 
+/// Whether a behaviour of a template works once the template is spawned: enabled, on an object that is active with all
+/// its parents.
+inline bool IsLive(const Behaviour& behaviour) {
+    if (!behaviour.IsEnabled()) return false;
+    for (Ref<SceneObject> object = &behaviour.Self(); object; object = object->Parent())
+        if (!object->IsActiveSelf()) return false;
+    return true;
+}
+
 /// Reports each record that is missing, and says whether all are there.
 template <class... Records>
 bool RequireRecords(Ref<SceneObject> object, const Findings& findings) {
