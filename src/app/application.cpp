@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/registered_types.h"
+#include "app/rules/rule_checks.h"
 #include "base/log.h"
 #include "core/game_entry.h"
 #include "engine/engine.h"
@@ -12,12 +13,19 @@
 namespace Velmora {
 namespace {
 
-void LoadContent(Content& content, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
-    const std::vector<std::string> mistakes = content.Load(files, overrides);
+void LoadOrThrow(Content& content, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
+    const std::vector<std::string> mistakes = Application::LoadContent(content, files, overrides);
     if (!mistakes.empty()) throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
 }
 
 }  // namespace
+
+std::vector<std::string> Application::LoadContent(Content& content, const std::vector<ContentFile>& files,
+                                                  const std::vector<ContentFile>& overrides) {
+    std::vector<std::string> mistakes = content.Load(files, overrides);
+    if (mistakes.empty()) CheckClipsInUse(content, {mistakes, "content"});
+    return mistakes;
+}
 
 std::string Application::DefaultContentFolder() { return ProgramFolder() + "/../share/velmora/content"; }
 
@@ -25,12 +33,12 @@ void Application::CheckContent(const std::vector<ContentFile>& files) {
     TypeRegistry types;
     RegisterGameTypes(types);
     Content content(types);
-    LoadContent(content, files, {});
+    LoadOrThrow(content, files, {});
 }
 
 Application::Application(Host host, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
     RegisterGameTypes(types);
-    LoadContent(content, files, overrides);
+    LoadOrThrow(content, files, overrides);
     engine = std::make_unique<Engine>(std::move(host), content);
 }
 

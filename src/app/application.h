@@ -26,6 +26,9 @@ public:
     static std::string DefaultContentFolder();
     /// Loads the content without running it. Throws `ContentError`.
     static void CheckContent(const std::vector<ContentFile>& files);
+    /// Loads the content as the game does, and gives one line for each mistake.
+    static std::vector<std::string> LoadContent(Content& content, const std::vector<ContentFile>& files,
+                                                const std::vector<ContentFile>& overrides);
 
     /// Loads the content and makes the engine. Throws `ContentError`.
     Application(Host host, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides = {});

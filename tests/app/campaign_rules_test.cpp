@@ -27,7 +27,8 @@ std::vector<std::string> MistakesWith(const ContentFile& mistake) {
         overrides.push_back(Change(
             R"("quarry_01": {"type": "FloorDefinition", "coalNorma": 1000}, "CampaignRules": {"coalMargin": 0.01},)"
             R"("Copper": {"type": "DropItemAttribute", "price": 400})"));
-    return Content(types).Load(ReadContentFolder(Application::DefaultContentFolder()), overrides);
+    Content content(types);
+    return Application::LoadContent(content, ReadContentFolder(Application::DefaultContentFolder()), overrides);
 }
 
 /// Changes one of a template's records.
@@ -125,6 +126,15 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
          {R"("BridgeEast": {"rotation": [0, 90, 0], "children": {"Model": {"rotation": [0, 0, 0]}}})",
           "the bridge \"BridgeEast\" must face its way by a child turned 90 degrees"}},
         {{R"("Player": {"children": {"Reach": {"tag": "StickMan"}}})", "\"Reach\" must not be tagged"}},
+        {{Record("Player", R"("MoveComponent": {"animationEventListener": null})"),
+          "Player: needs an AnimationEventListener beside its animator for the footsteps"},
+         {R"("HumanSwing": {"events": []})",
+          "Miner: its animator plays no clip with the event \"AnimationEventActivate\""},
+         {R"("ResourcesData": {"footstepsSecondSoundClip": null})", "the player's swing and both footsteps need"}},
+        // Unused clips are looked for only in content that loads without a mistake.
+        {{R"("Human": {"type": "AnimatorController", "states": {"Cart": {"clip": "HumanScooter"}}})",
+          "nothing refers to the AnimationClip \"HumanCheer\""},
+         {R"("Unheard": {"type": "AudioClip"})", "nothing refers to the AudioClip \"Unheard\""}},
         {{R"("Player": {"children": {"PickUp": {"SphereCollider": {"radius": 0.7}}}})", "a radius over 0.71"}},
     };
     for (const auto& load : loads) {

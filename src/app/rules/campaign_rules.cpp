@@ -83,7 +83,7 @@ void CheckRepairPrompts(Ref<SceneObject> object, const Findings& findings) {
 void CheckTemplates(const CampaignRules& rules, const Findings& findings) {
     const Ref<EntityComponent> miner = rules.resourcesData->minionTemplate;
     if (findings.Require(static_cast<bool>(miner), "minionTemplate must be set"))
-        CheckMiner(&miner->Self(), findings.About(miner->Self().name));
+        CheckMiner(&miner->Self(), *rules.resourcesData, findings.About(miner->Self().name));
 
     std::unordered_set<const FloorGridSettings*> settingsSeen;
     std::unordered_set<Ref<SceneObject>> seen;

@@ -22,6 +22,7 @@
 #include "model/components/rider_component.h"
 #include "model/game_constants.h"
 #include "model/resources_data.h"
+#include "views/world/animation_event_listener.h"
 
 namespace Velmora {
 namespace {
@@ -47,6 +48,23 @@ void CheckSwing(const HumanComponent& human, const Findings& findings) {
     const auto& parameters = human.animator->controller->parameters;
     findings.Require(std::ranges::count(parameters, std::pair<std::string, float>{"MiningSpeed", 1}) == 1,
                      "its animator must start with a \"MiningSpeed\" of 1");
+}
+
+bool SendsEvent(const AnimatorController& controller, const char* event) {
+    return std::ranges::any_of(controller.Clips(), [event](const Ref<AnimationClip>& clip) {
+        return clip && std::ranges::count(clip->events, event, &AnimationEvent::name) > 0;
+    });
+}
+
+/// The sounds of a swing and of footsteps are played at the events of the character's clips, which reach only the
+/// listener beside the animator.
+void CheckClipEvents(const HumanComponent& human, Ref<AnimationEventListener> listener, const char* event,
+                     const char* sound, const Findings& findings) {
+    if (!human.animator || !human.animator->controller) return;
+    findings.Require(SendsEvent(*human.animator->controller, event), "its animator plays no clip with the event \"{}\"",
+                     event);
+    findings.Require(listener && &listener->Self() == &human.animator->Self(),
+                     "needs an AnimationEventListener beside its animator for the {}", sound);
 }
 
 /// How far a trigger reaches sideways; 0 for a solid collider or none.
@@ -81,15 +99,28 @@ void CheckPlayer(Ref<SceneObject> player, const ResourcesData& data, const Findi
     findings.Require(RecordOn<NaturalResourceCollectorComponent>(player)->specialEfficiency == 1,
                      "specialEfficiency must be 1");
     findings.Require(RecordOn<MoveComponent>(player)->baseSpeed == 1, "baseSpeed must be 1: tune initialMoveSpeed");
-    CheckSwing(*RecordOn<HumanComponent>(player), findings);
+    const HumanComponent& human = *RecordOn<HumanComponent>(player);
+    CheckSwing(human, findings);
+    CheckClipEvents(human, RecordOn<NaturalResourceCollectorComponent>(player)->animationListener,
+                    AnimationEventListener::hitEvent, "swing", findings);
+    CheckClipEvents(human, RecordOn<MoveComponent>(player)->animationEventListener, AnimationEventListener::stepEvent,
+                    "footsteps", findings);
+    findings.Require(data.playerMiningSoundClip && data.playerMiningGoldSoundClip && data.footstepsFirstSoundClip &&
+                         data.footstepsSecondSoundClip,
+                     "the player's swing and both footsteps need their sounds");
     CheckVolumes(player, data, findings);
 }
 
-void CheckMiner(Ref<SceneObject> miner, const Findings& findings) {
+void CheckMiner(Ref<SceneObject> miner, const ResourcesData& data, const Findings& findings) {
     CheckTag(miner, Tags::miner, findings);
-    if (RequireRecords<PicManComponent, HumanComponent, MoveComponent, NaturalResourceCollectorComponent,
-                       BuggageHolderComponent>(miner, findings))
-        CheckSwing(*RecordOn<HumanComponent>(miner), findings);
+    if (!RequireRecords<PicManComponent, HumanComponent, MoveComponent, NaturalResourceCollectorComponent,
+                        BuggageHolderComponent>(miner, findings))
+        return;
+    const HumanComponent& human = *RecordOn<HumanComponent>(miner);
+    CheckSwing(human, findings);
+    CheckClipEvents(human, RecordOn<NaturalResourceCollectorComponent>(miner)->animationListener,
+                    AnimationEventListener::hitEvent, "swing", findings);
+    findings.Require(static_cast<bool>(data.minerMiningSoundClip), "the miners' swing needs its sound");
 }
 
 void CheckStone(Ref<SceneObject> stone, const Findings& findings) {

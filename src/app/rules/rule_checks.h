@@ -6,6 +6,7 @@
 
 namespace Velmora {
 
+class Content;
 class ShopPanel;
 struct FloorDefinition;
 struct FloorGrid;
@@ -13,6 +14,8 @@ struct FloorGridSettings;
 struct FloorGroup;
 struct UpgradeType;
 
+/// Every sound and animation clip that content names is referred to, and so can be played.
+void CheckClipsInUse(const Content& content, const Findings& findings);
 /// Saving, the utilities and their order, reminders and pooled templates.
 void CheckSettings(const CampaignRules& rules, const Findings& findings);
 /// The game scene's camera, fade layer, entities, canvas roots and shop.
@@ -20,9 +23,9 @@ void CheckScene(Ref<SceneObject> scene, const ResourcesData& data, const Finding
 /// Each card gives what it prints.
 void CheckShop(const ShopPanel& shop, const ResourcesData& data, const Findings& findings);
 
-// The records, tags and colliders of a template.
+// The records, tags, colliders and clips of a template.
 void CheckPlayer(Ref<SceneObject> player, const ResourcesData& data, const Findings& findings);
-void CheckMiner(Ref<SceneObject> miner, const Findings& findings);
+void CheckMiner(Ref<SceneObject> miner, const ResourcesData& data, const Findings& findings);
 /// The template must have a `NaturalResourceComponent`.
 void CheckStone(Ref<SceneObject> stone, const Findings& findings);
 

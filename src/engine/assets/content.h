@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/type_registry.h"
@@ -38,6 +39,8 @@ public:
     /// In order of file and place, those written inside another included.
     const std::vector<Asset*>& AllAssets() const { return assetList; }
     Ref<SceneObject> FindTemplate(std::string_view name) const;
+    /// Whether a field anywhere in the content names the asset.
+    bool IsReferenced(const Asset& asset) const { return referenced.contains(&asset); }
     std::vector<std::string> TemplateNames() const;
 
 private:
@@ -48,6 +51,7 @@ private:
     std::vector<Asset*> assetList;
     std::multimap<std::string, Asset*, std::less<>> assetsByName;
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates;
+    std::unordered_set<const Asset*> referenced;
 };
 
 }  // namespace Velmora

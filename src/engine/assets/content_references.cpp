@@ -69,7 +69,10 @@ Object* ContentLoader::ResolveName(const RegisteredType& target, const std::stri
             if (target.isInstance(*asset)) matches.push_back(asset);
         if (matches.empty()) matches = NearestMatches(place.scope, name, target);
     }
-    if (matches.size() == 1) return matches.front();
+    if (matches.size() == 1) {
+        if (const auto* asset = dynamic_cast<const Asset*>(matches.front())) content.referenced.insert(asset);
+        return matches.front();
+    }
     Report(place, fmt::format("{} {} is named \"{}\"", matches.empty() ? "no" : "more than one", target.name, name));
     return nullptr;
 }

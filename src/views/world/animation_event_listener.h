@@ -13,6 +13,9 @@ class Entity;
 
 class AnimationEventListener : public Behaviour, public AnimationEventReceiver {
 public:
+    static constexpr const char* hitEvent = "AnimationEventActivate";
+    static constexpr const char* stepEvent = "AnimationEventActivate2";
+
     Ref<Entity> owner;
     Signal<void(Ref<Entity>)> onAnimationEventActivate;   ///< the pickaxe lands
     Signal<void(Ref<Entity>)> onAnimationEventActivate2;  ///< a foot lands
@@ -21,8 +24,8 @@ public:
     void AnimationEventActivate2() { onAnimationEventActivate2(owner); }
 
     void OnAnimationEvent(const std::string& name, const std::string&) override {
-        if (name == "AnimationEventActivate") AnimationEventActivate();
-        if (name == "AnimationEventActivate2") AnimationEventActivate2();
+        if (name == hitEvent) AnimationEventActivate();
+        if (name == stepEvent) AnimationEventActivate2();
     }
 };
 
