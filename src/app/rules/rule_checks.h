@@ -20,6 +20,11 @@ void CheckClipsInUse(const Content& content, const Findings& findings);
 void CheckSettings(const CampaignRules& rules, const Findings& findings);
 /// The game scene's camera, fade layer, entities, canvas roots and shop.
 void CheckScene(Ref<SceneObject> scene, const ResourcesData& data, const Findings& findings);
+/// The panels start unseen, what lies over the world lets touches through, the upgrade rows can be brought forward and
+/// the guide arrow stretches from its pivot.
+void CheckInterface(Ref<SceneObject> scene, const ResourcesData& data, const Findings& findings);
+/// Every panel below the root that is shown by its animator starts unseen.
+void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings);
 /// Each card gives what it prints.
 void CheckShop(const ShopPanel& shop, const ResourcesData& data, const Findings& findings);
 

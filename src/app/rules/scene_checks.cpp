@@ -50,6 +50,7 @@ void CheckScene(Ref<SceneObject> scene, const ResourcesData& data, const Finding
                      "needs a fade layer with a slider below it");
     CheckView(scene, findings);
     CheckEntities(scene, *main, findings);
+    CheckInterface(scene, data, findings);
     for (const Ref<QuestCanvas>& quest : scene->GetAllInChildren<QuestCanvas>(true))
         findings.Require(quest->countText && quest->countText->text == "0/1", "the quest count must start as \"0/1\"");
     for (const Ref<ShopPanel>& shop : scene->GetAllInChildren<ShopPanel>(true))

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "app/rules/rule_checks.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "model/resources_data.h"
+#include "views/hud/pop_up_canvas.h"
+#include "views/hud/quest_canvas.h"
+#include "views/menus/mission_panel.h"
+#include "views/menus/upgrade_canvas.h"
+#include "views/world/tutorial_arrow.h"
+
+namespace Velmora {
+namespace {
+
+/// The flag by which every panel is shown and hidden.
+constexpr const char* showFlag = "boo_show";
+constexpr float tolerance = 0.01f;
+
+/// The clip that a layer starts with.
+const AnimationClip* StartClip(const AnimatorLayer& layer) {
+    if (layer.states.empty()) return nullptr;
+    const AnimatorState& start = layer.states.at(layer.startIndex).second;
+    return start.motions.empty() ? start.ownClip.get() : start.motions.front().clip.Get();
+}
+
+/// Whether the animator's first pose hides its object: fades the `CanvasGroup` beside it out, or switches off every
+/// child.
+bool StartsHidden(const Animator& animator) {
+    const SceneObject& panel = animator.Self();
+    const AnimationClip* clip = StartClip(animator.controller->Layers().front());
+    const std::vector<AnimationTrack> none;
+    const std::vector<AnimationTrack>& tracks = clip ? clip->Tracks() : none;
+    const Ref<CanvasGroup> group = panel.Get<CanvasGroup>();
+    if (group) {
+        float alpha = group->alpha;
+        const PropertyPath fade{.kind = PropertyPath::Kind::Field, .behaviour = "CanvasGroup", .field = "alpha"};
+        for (const AnimationTrack& track : tracks)
+            if (track.property == fade) alpha = track.Apply(0, Vec4{alpha}, Vec4{group->alpha}, false).x;
+        if (alpha <= tolerance) return true;
+    }
+    const auto isSwitchedOff = [&](const SceneObject* child) {
+        return std::ranges::any_of(tracks, [&](const AnimationTrack& track) {
+            return track.property.kind == PropertyPath::Kind::Active && track.property.object == child->name &&
+                   track.Apply(0, Vec4{1}, Vec4{1}, true).x < 0.5f;
+        });
+    };
+    return panel.ChildCount() > 0 && std::ranges::all_of(panel.Children(), isSwitchedOff);
+}
+
+bool IsActiveBelow(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at; at = at == &root ? nullptr : at->Parent().Get())
+        if (!at->IsActiveSelf()) return false;
+    return true;
+}
+
+/// Whether a touch would stop anywhere at or below the object.
+bool CatchesTouches(const SceneObject& object) {
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && !group->blocksRaycasts) return false;
+    for (const Ref<Widget>& widget : object.GetAll<Widget>())
+        if (widget->IsEnabled() && widget->CatchesTouches()) return true;
+    return std::ranges::any_of(object.Children(), [](const SceneObject* child) { return CatchesTouches(*child); });
+}
+
+void RequireNoTouches(Ref<SceneObject> object, const char* what, const Findings& findings) {
+    if (object) findings.Require(!CatchesTouches(*object), "{} \"{}\" must catch no touches", what, object->name);
+}
+
+/// Showing an upgrade row puts it and the cover last among their siblings, which would move them in a layout.
+void RequireOutsideLayout(Ref<SceneObject> object, const Findings& findings) {
+    if (!object) return;
+    const Ref<RectTransform> rect = object->Get<RectTransform>();
+    const bool isLaidOut = object->Parent() && object->Parent()->Get<LayoutGroup>() && !(rect && rect->ignoreLayout);
+    findings.Require(!isLaidOut, "\"{}\" must stand outside any layout", object->name);
+}
+
+/// The arrow is stretched along its length to the target, from where it stands.
+void CheckGuideArrow(Ref<SceneObject> arrow, const Findings& findings) {
+    const auto guide = arrow ? arrow->Get<TutorialArrow>() : nullptr;
+    if (!findings.Require(guide && guide->mr && guide->mr->mesh, "the guide arrow needs a TutorialArrow with a mesh"))
+        return;
+    const Bounds bounds = guide->mr->mesh->LocalBounds();
+    findings.Require(
+        std::abs(bounds.min.z) <= tolerance && std::abs(bounds.max.z - 1) <= tolerance && bounds.Size().x < 1,
+        "the guide arrow must be one unit long along +z, from its pivot");
+}
+
+}  // namespace
+
+void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings) {
+    for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(true)) {
+        if (!animator->controller || !animator->controller->parameters.Find(showFlag)) continue;
+        const SceneObject& panel = animator->Self();
+        findings.Require(!IsActiveBelow(panel, *root) || StartsHidden(*animator),
+                         "\"{}\" must start unseen: inactive, or hidden by the first state of its animator",
+                         panel.name);
+    }
+}
+
+void CheckInterface(Ref<SceneObject> scene, const ResourcesData& data, const Findings& findings) {
+    CheckStartsUnseen(scene, findings);
+    for (const Ref<Canvas>& canvas : scene->GetAllInChildren<Canvas>(true))
+        for (const Ref<Widget>& widget : canvas->Self().GetAll<Widget>())
+            findings.Require(!widget->CatchesTouches(), "the canvas \"{}\" must catch no touches itself",
+                             canvas->Self().name);
+    for (const Ref<PopUpCanvas>& popUp : scene->GetAllInChildren<PopUpCanvas>(true))
+        RequireNoTouches(&popUp->Self(), "the pop-up", findings);
+    for (const Ref<QuestCanvas>& quest : scene->GetAllInChildren<QuestCanvas>(true))
+        RequireNoTouches(quest->coinIconTemplate, "the flying icon", findings);
+    for (const Ref<MissionPanel>& missions : scene->GetAllInChildren<MissionPanel>(true))
+        RequireNoTouches(missions->rewardIconTemplate, "the flying icon", findings);
+    for (const Ref<UpgradeCanvas>& upgrades : scene->GetAllInChildren<UpgradeCanvas>(true)) {
+        for (const auto* row : {&upgrades->upgradeButtonPlayerPickaxe, &upgrades->upgradeButtonPlayerCapacity,
+                                &upgrades->upgradeButtonMinerPickaxe})
+            if (row->button) RequireOutsideLayout(&row->button->Self(), findings);
+        RequireOutsideLayout(upgrades->upgradeButtonCover, findings);
+    }
+    CheckGuideArrow(data.TutorialArrowTemplate, findings);
+}
+
+}  // namespace Velmora
