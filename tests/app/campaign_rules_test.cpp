@@ -130,7 +130,9 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
           "Player: needs an AnimationEventListener beside its animator for the footsteps"},
          {R"("HumanSwing": {"events": []})",
           "Miner: its animator plays no clip with the event \"AnimationEventActivate\""},
-         {R"("ResourcesData": {"footstepsSecondSoundClip": null})", "the player's swing and both footsteps need"}},
+         {R"("ResourcesData": {"footstepsSecondSoundClip": null})", "the player's swing and both footsteps need"},
+         {R"("BlockerButton": {"RectTransform": {"margin": [0, 300, 0, 0]}})",
+          "the Blocker of \"Book\" must cover the whole screen"}},
         {{R"("ShownFirst": {"type": "AnimatorController", "states": {"shown": {"to": {"gone": "!boo_show"}}, "gone": {}}},)"
           R"("CagePrompt": {"active": true, "Animator": {"controller": "ShownFirst"}})",
           "Cage: \"Prompt\" must start unseen"},
@@ -140,6 +142,7 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
           "the flying icon \"FlyingRewardIcon\" must catch no"},
          {R"("PopUpHud": {"children": {"PopUp": {"CanvasGroup": {"blocksRaycasts": true}, "Image": {"raycastTarget": true}}}})",
           "the pop-up \"PopUpHud\" must catch no touches"},
+         {R"("Blocker": {"Image": {"raycastTarget": false}})", "must cover the whole screen and catch touches"},
          {R"("CoinHud": {"Image": {"raycastTarget": true}})", "the canvas \"CoinHud\" must catch no touches itself"},
          {R"("UpgradeUI": {"children": {"Menu": {"children": {"Panel": {"children": {"Body": {"ColumnLayout": {}}}}}}}})",
           "\"Cover\" must stand outside any layout"},

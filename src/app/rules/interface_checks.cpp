@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "model/resources_data.h"
 #include "views/hud/pop_up_canvas.h"
@@ -22,6 +21,8 @@ namespace {
 /// The flag by which every panel is shown and hidden.
 constexpr const char* showFlag = "boo_show";
 constexpr float tolerance = 0.01f;
+/// What a modal panel lies on.
+constexpr const char* modalBlocker = "Blocker";
 
 /// The clip that a layer starts with.
 const AnimationClip* StartClip(const AnimatorLayer& layer) {
@@ -76,8 +77,22 @@ void RequireNoTouches(Ref<SceneObject> object, const char* what, const Findings&
 void RequireOutsideLayout(Ref<SceneObject> object, const Findings& findings) {
     if (!object) return;
     const Ref<RectTransform> rect = object->Get<RectTransform>();
-    const bool isLaidOut = object->Parent() && object->Parent()->Get<LayoutGroup>() && !(rect && rect->ignoreLayout);
-    findings.Require(!isLaidOut, "\"{}\" must stand outside any layout", object->name);
+    findings.Require(!rect || !rect->IsArranged(), "\"{}\" must stand outside any layout", object->name);
+}
+
+/// Whether the object covers its canvas: it and every object up to the canvas fill their parents.
+bool FillsCanvas(const SceneObject& object) {
+    for (const SceneObject* at = &object; at && !at->Get<Canvas>(); at = at->Parent().Get())
+        if (const Ref<RectTransform> rect = at->Get<RectTransform>(); rect && !rect->FillsParent()) return false;
+    return true;
+}
+
+/// A modal panel keeps every touch from what lies behind it.
+void CheckBlocker(const SceneObject& panel, const Findings& findings) {
+    const Ref<SceneObject> blocker = panel.Find(modalBlocker);
+    if (blocker)
+        findings.Require(FillsCanvas(*blocker) && CatchesTouches(*blocker),
+                         "the {} of \"{}\" must cover the whole screen and catch touches", modalBlocker, panel.name);
 }
 
 /// The arrow is stretched along its length to the target, from where it stands.
@@ -97,6 +112,7 @@ void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings) {
     for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(true)) {
         if (!animator->controller || !animator->controller->parameters.Find(showFlag)) continue;
         const SceneObject& panel = animator->Self();
+        CheckBlocker(panel, findings);
         findings.Require(!IsActiveBelow(panel, *root) || StartsHidden(*animator),
                          "\"{}\" must start unseen: inactive, or hidden by the first state of its animator",
                          panel.name);

@@ -133,6 +133,12 @@ bool RectTransform::IsArranged() const {
     return group && group->IsEnabled() && parent->Get<RectTransform>();
 }
 
+bool RectTransform::FillsParent() const {
+    const Rect anchors = Anchors();
+    return anchors.min == Vec2{0} && anchors.max == Vec2{1} && shape.size == Vec2{0} && shape.margin == Edges{} &&
+           pos == Vec2{0};
+}
+
 void RectTransform::Refresh() {
     // Nothing keeps an inactive tree up to date.
     if (!IsActiveAndEnabled()) return LayOut();

@@ -60,6 +60,11 @@ public:
     /// Where a screen point meets the rectangle's plane; nothing when it is scaled away or seen edge on.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint);
 
+    /// Whether a layout of the parent places it.
+    bool IsArranged() const;
+    /// Whether it is the parent's rectangle whatever the parent's size: stretched to every edge, with no margin.
+    bool FillsParent() const;
+
     /// The rectangle as last laid out, for layouts and drawing.
     Rect PlacedRect() const { return {-Pivot() * placedSize, (1.0f - Pivot()) * placedSize}; }
     /// Has this rectangle, and all that depends on it, laid out before it is next read or drawn.
@@ -89,7 +94,6 @@ private:
     Rect Anchors() const;
     RectTransform* ParentRect() const;
     Anchor ResolvedAnchor() const;
-    bool IsArranged() const;
     void Refresh();
     void PlaceWithAncestors();
     void Place();
