@@ -1,13 +1,33 @@
 #include "views/panel_switch.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
 #include "model/display/sorting_order.h"
 
 namespace Velmora {
+namespace {
+
+/// Every switch that exists, templates' included. Views hold theirs as plain members, which nothing else lists.
+std::vector<const PanelSwitch*>& AllSwitches() {
+    static std::vector<const PanelSwitch*> all;
+    return all;
+}
+
+}  // namespace
 
 PanelSwitch::PanelSwitch(Behaviour* owner, float hideDelay, OrderReset orderReset)
-    : owner(owner), hideDelay(hideDelay), orderReset(orderReset) {}
+    : owner(owner), hideDelay(hideDelay), orderReset(orderReset) {
+    AllSwitches().push_back(this);
+}
+
+PanelSwitch::~PanelSwitch() { std::erase(AllSwitches(), this); }
+
+const PanelSwitch* PanelSwitch::Of(const Behaviour& owner) {
+    const auto found = std::ranges::find(AllSwitches(), &owner, [](const PanelSwitch* one) { return one->owner; });
+    return found == AllSwitches().end() ? nullptr : *found;
+}
 
 Ref<SceneObject> PanelSwitch::Panel() const { return panel ? panel : owner->GetSceneObject(); }
 

@@ -33,6 +33,12 @@ public:
     /// The hide delay is in scaled seconds.
     PanelSwitch(Behaviour* owner, float hideDelay, OrderReset orderReset = OrderReset::AtHide);
     PanelSwitch(const PanelSwitch&) = delete;
+    ~PanelSwitch() override;
+
+    /// The switch of a view, for checks that look into templates; null for a behaviour that has none.
+    static const PanelSwitch* Of(const Behaviour& owner);
+    /// Scaled seconds from a hide to the panel's switching off, or `staysActive`.
+    float HideDelay() const { return hideDelay; }
 
     bool IsShowing() const { return isShowing; }
     bool IsHiding() const { return hideSequence.IsRunning(); }

@@ -143,6 +143,8 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
          {R"("PopUpHud": {"children": {"PopUp": {"CanvasGroup": {"blocksRaycasts": true}, "Image": {"raycastTarget": true}}}})",
           "the pop-up \"PopUpHud\" must catch no touches"},
          {R"("Blocker": {"Image": {"raycastTarget": false}})", "must cover the whole screen and catch touches"},
+         {R"("PanelPop": {"states": {"hide": {"tracks": {"+Panel.scale": [[0, 1], [0.5, 0.75]]}}}})",
+          "the hide clip of \"Detail\" lasts 0.50 s, but the panel is switched off after 0.33 s"},
          {R"("CoinHud": {"Image": {"raycastTarget": true}})", "the canvas \"CoinHud\" must catch no touches itself"},
          {R"("UpgradeUI": {"children": {"Menu": {"children": {"Panel": {"children": {"Body": {"ColumnLayout": {}}}}}}}})",
           "\"Cover\" must stand outside any layout"},

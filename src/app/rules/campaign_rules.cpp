@@ -93,7 +93,7 @@ void CheckTemplates(const CampaignRules& rules, const Findings& findings) {
         if (isPlayer) CheckPlayer(object, *rules.resourcesData, about);
         if (RecordOn<NaturalResourceComponent>(object)) CheckStone(object, about);
         CheckRepairPrompts(object, about);
-        CheckStartsUnseen(object, about);
+        CheckPanels(object, about);
     };
     for (const Ref<FloorGroup>& group : rules.floorGroups) {
         for (const Ref<FloorDefinition>& floor : group->floors) {

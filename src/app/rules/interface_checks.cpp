@@ -13,6 +13,7 @@
 #include "views/hud/quest_canvas.h"
 #include "views/menus/mission_panel.h"
 #include "views/menus/upgrade_canvas.h"
+#include "views/panel_switch.h"
 #include "views/world/tutorial_arrow.h"
 
 namespace Velmora {
@@ -80,6 +81,40 @@ void RequireOutsideLayout(Ref<SceneObject> object, const Findings& findings) {
     findings.Require(!rect || !rect->IsArranged(), "\"{}\" must stand outside any layout", object->name);
 }
 
+/// The state that the layer goes to from `from` once the show flag is raised or lowered; -1 for none.
+int NextState(const AnimatorController& controller, const AnimatorLayer& layer, int from, bool isShown) {
+    const auto& parameters = controller.parameters;
+    const auto flag = std::ranges::find(parameters, showFlag, &std::pair<std::string, float>::first);
+    for (const AnimatorTransition& way : layer.states.at(from).second.transitions) {
+        const auto follows = [&](const AnimatorTransition::Condition& condition) {
+            return condition.parameter == flag - parameters.begin() && condition.Holds(isShown ? 1 : 0);
+        };
+        if (!way.conditions.empty() && std::ranges::all_of(way.conditions, follows)) return way.target;
+    }
+    return -1;
+}
+
+/// The panel is switched off once its view's delay is over, which must leave its hide clip the time to play.
+void CheckHideClip(const Behaviour& view, const Findings& findings) {
+    const PanelSwitch* panelSwitch = PanelSwitch::Of(view);
+    if (!panelSwitch || panelSwitch->HideDelay() == PanelSwitch::staysActive) return;
+    const Ref<SceneObject> panel = panelSwitch->Panel();
+    const Ref<Animator> animator = panelSwitch->animator ? panelSwitch->animator : panel->Get<Animator>();
+    if (!animator || !animator->controller || animator->controller->Layers().empty()) return;
+    const AnimatorLayer& layer = animator->controller->Layers().front();
+    if (layer.states.empty()) return;
+    const int shown = NextState(*animator->controller, layer, layer.startIndex, true);
+    const int hiding = shown < 0 ? -1 : NextState(*animator->controller, layer, shown, false);
+    if (hiding < 0) return;
+    const AnimatorState& hide = layer.states.at(hiding).second;
+    float length = 0;
+    for (const AnimatorState::Motion& motion : hide.motions)
+        if (motion.clip) length = std::max(length, motion.clip->length / hide.speed);
+    findings.Require(length <= panelSwitch->HideDelay() + tolerance,
+                     "the hide clip of \"{}\" lasts {:.2f} s, but the panel is switched off after {:.2f} s",
+                     panel->name, length, panelSwitch->HideDelay());
+}
+
 /// Whether the object covers its canvas: it and every object up to the canvas fill their parents.
 bool FillsCanvas(const SceneObject& object) {
     for (const SceneObject* at = &object; at && !at->Get<Canvas>(); at = at->Parent().Get())
@@ -108,7 +143,8 @@ void CheckGuideArrow(Ref<SceneObject> arrow, const Findings& findings) {
 
 }  // namespace
 
-void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings) {
+void CheckPanels(Ref<SceneObject> root, const Findings& findings) {
+    for (const Ref<Behaviour>& view : root->GetAllInChildren<Behaviour>(true)) CheckHideClip(*view, findings);
     for (const Ref<Animator>& animator : root->GetAllInChildren<Animator>(true)) {
         if (!animator->controller || !animator->controller->parameters.Find(showFlag)) continue;
         const SceneObject& panel = animator->Self();
@@ -120,7 +156,7 @@ void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings) {
 }
 
 void CheckInterface(Ref<SceneObject> scene, const ResourcesData& data, const Findings& findings) {
-    CheckStartsUnseen(scene, findings);
+    CheckPanels(scene, findings);
     for (const Ref<Canvas>& canvas : scene->GetAllInChildren<Canvas>(true))
         for (const Ref<Widget>& widget : canvas->Self().GetAll<Widget>())
             findings.Require(!widget->CatchesTouches(), "the canvas \"{}\" must catch no touches itself",

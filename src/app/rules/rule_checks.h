@@ -23,8 +23,8 @@ void CheckScene(Ref<SceneObject> scene, const ResourcesData& data, const Finding
 /// The panels start unseen, what lies over the world lets touches through, the upgrade rows can be brought forward and
 /// the guide arrow stretches from its pivot.
 void CheckInterface(Ref<SceneObject> scene, const ResourcesData& data, const Findings& findings);
-/// Every panel below the root that is shown by its animator starts unseen.
-void CheckStartsUnseen(Ref<SceneObject> root, const Findings& findings);
+/// Every panel below the root that is shown by its animator starts unseen, and has the time to play its hide clip.
+void CheckPanels(Ref<SceneObject> root, const Findings& findings);
 /// Each card gives what it prints.
 void CheckShop(const ShopPanel& shop, const ResourcesData& data, const Findings& findings);
 
