@@ -69,15 +69,23 @@ struct Footprint {
     }
 };
 
+using CellSet = std::set<std::pair<int, int>>;
+
+/// The walkable cells that no prop fills. Those under stones are among them, as stones can be broken.
+CellSet OpenCells(const FloorGrid& grid) {
+    CellSet open;
+    for (const Vec2Int cell : grid.walkableCells) open.emplace(cell.x, cell.y);
+    for (const Cell& cell : grid.mainGrid)
+        if (cell.blocks > widestPassableProp && !StoneIn(cell)) open.erase({cell.pos.x, cell.pos.y});
+    return open;
+}
+
 /// Where the player can get to: through stones and over bridges, but not through props or the cells that buildings
 /// cover.
 class Reach {
 public:
     Reach(const FloorGrid& grid, Vec2Int start, const std::vector<Vec2Int>& covered) {
-        std::set<std::pair<int, int>> open;
-        for (const Vec2Int cell : grid.walkableCells) open.emplace(cell.x, cell.y);
-        for (const Cell& cell : grid.mainGrid)
-            if (cell.blocks > widestPassableProp && !StoneIn(cell)) open.erase({cell.pos.x, cell.pos.y});
+        CellSet open = OpenCells(grid);
         for (const Vec2Int cell : covered) open.erase({cell.x, cell.y});
         for (std::vector<Vec2Int> pending{start}; !pending.empty();) {
             const Vec2Int cell = pending.back();
@@ -91,7 +99,7 @@ public:
     bool Has(Vec2Int cell) const { return reached.contains({cell.x, cell.y}); }
 
 private:
-    std::set<std::pair<int, int>> reached;
+    CellSet reached;
 };
 
 const Cell* OnlyCell(const FloorGrid& grid, const std::string& id, const Findings& findings) {
@@ -168,13 +176,10 @@ void CheckScenery(const MapLegend& legend, const Findings& findings) {
 }
 
 /// Miners work a stone from those of its assign points that they can walk to, so each stone needs one on the ground of
-/// a cell that is walkable and free of props. One that is under another stone is free once that one is broken.
+/// an open cell.
 void CheckAssignPoints(const FloorGrid& grid, const Findings& findings) {
     constexpr float highestGround = 0.1f;
-    std::set<std::pair<int, int>> open;
-    for (const Vec2Int cell : grid.walkableCells) open.emplace(cell.x, cell.y);
-    for (const Cell& cell : grid.mainGrid)
-        if (cell.blocks > widestPassableProp && !StoneIn(cell)) open.erase({cell.pos.x, cell.pos.y});
+    const CellSet open = OpenCells(grid);
     std::set<std::string> offTheGround;
     for (const Cell& cell : grid.mainGrid) {
         const auto stone = RecordOn<NaturalResourceComponent>(cell.objectTemplate);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/rules/rule_checks.h"
+#include "app/rules/templates.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/render/mesh.h"
@@ -54,12 +55,6 @@ bool StartsHidden(const Animator& animator) {
         });
     };
     return panel.ChildCount() > 0 && std::ranges::all_of(panel.Children(), isSwitchedOff);
-}
-
-bool IsActiveBelow(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* at = &object; at; at = at == &root ? nullptr : at->Parent().Get())
-        if (!at->IsActiveSelf()) return false;
-    return true;
 }
 
 /// Whether a touch would stop anywhere at or below the object.
@@ -149,7 +144,7 @@ void CheckPanels(Ref<SceneObject> root, const Findings& findings) {
         if (!animator->controller || !animator->controller->parameters.Find(showFlag)) continue;
         const SceneObject& panel = animator->Self();
         CheckBlocker(panel, findings);
-        findings.Require(!IsActiveBelow(panel, *root) || StartsHidden(*animator),
+        findings.Require(!IsActiveInTemplate(panel) || StartsHidden(*animator),
                          "\"{}\" must start unseen: inactive, or hidden by the first state of its animator",
                          panel.name);
     }

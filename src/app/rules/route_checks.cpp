@@ -93,7 +93,7 @@ void CheckBridge(Ref<SceneObject> bridge, float yaw, const Findings& findings) {
     if (!findings.Require(record && record->modelParent, "the bridge \"{}\" needs a BridgeComponent with a modelParent",
                           bridge ? bridge->name : ""))
         return;
-    const Quat facing = record->modelParent->Rotation() * glm::inverse(bridge->LocalRotation());
+    const Quat facing = glm::inverse(bridge->Rotation()) * record->modelParent->Rotation();
     findings.Require(IsTurnedBy(bridge->LocalRotation(), 0) && IsTurnedBy(facing, yaw),
                      "the bridge \"{}\" must face its way by a child turned {} degrees, and leave its root unturned",
                      bridge->name, yaw);

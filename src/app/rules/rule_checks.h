@@ -14,7 +14,8 @@ struct FloorGridSettings;
 struct FloorGroup;
 struct UpgradeType;
 
-/// Every sound and animation clip that content names is referred to, and so can be played.
+/// Every sound and animation clip that content names is referred to, and so can be played. Only content whose
+/// `CampaignRules` have floor groups is held to this.
 void CheckClipsInUse(const Content& content, const Findings& findings);
 /// Saving, the utilities and their order, reminders and pooled templates.
 void CheckSettings(const CampaignRules& rules, const Findings& findings);

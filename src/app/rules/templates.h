@@ -14,14 +14,15 @@ Ref<Record> RecordOn(Ref<SceneObject> object) {
     return holder ? holder->GetComponentRaw<Record>() : nullptr;
 }
 
-/// Whether a behaviour of a template works once the template is spawned: enabled, on an object that is active with all
-/// its parents.
-inline bool IsLive(const Behaviour& behaviour) {
-    if (!behaviour.IsEnabled()) return false;
-    for (Ref<SceneObject> object = &behaviour.Self(); object; object = object->Parent())
-        if (!object->IsActiveSelf()) return false;
+/// Whether an object of a template is active once the template is spawned: it and all its parents are.
+inline bool IsActiveInTemplate(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+        if (!at->IsActiveSelf()) return false;
     return true;
 }
+
+/// Whether a behaviour of a template works once the template is spawned.
+inline bool IsLive(const Behaviour& behaviour) { return behaviour.IsEnabled() && IsActiveInTemplate(behaviour.Self()); }
 
 /// Reports each record that is missing, and says whether all are there.
 template <class... Records>
