@@ -251,6 +251,7 @@ void CheckFloorLayout(const FloorGroup& group, int floorIndex, const CampaignRul
     if (!findings.Require(floor.floorGrid && floor.floorGrid->settings, "needs a floorGrid with settings")) return;
     const FloorGrid& grid = *floor.floorGrid;
     CheckRoutes(grid, findings);
+    CheckBridgeCells(grid, findings);
     if (grid.legend) CheckScenery(*grid.legend, findings);
     const Cell* player = OnlyCell(grid, grid.settings->playerID.id, findings);
     if (!player) return;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "app/rules/rule_checks.h"
 #include "app/rules/templates.h"
@@ -99,16 +101,30 @@ void CheckBridge(Ref<SceneObject> bridge, float yaw, const Findings& findings) {
                      bridge->name, yaw);
 }
 
+/// The facing that a bridge's id stands for, with the template that the settings give it.
+std::vector<std::tuple<std::string, Ref<SceneObject>, float>> BridgeFacings(const FloorGridSettings& settings) {
+    const auto& bridges = settings.bridgeSettings;
+    return {{bridges.northID, bridges.northTemplate, 0},
+            {bridges.eastID, bridges.eastTemplate, 90},
+            {bridges.southID, bridges.southTemplate, 180},
+            {bridges.westID, bridges.westTemplate, 270}};
+}
+
 }  // namespace
 
 void CheckTransport(const FloorGridSettings& settings, const Findings& findings) {
     CheckRail(settings.minecartSettings.railTemplate, findings);
     CheckSeats(settings.minecartSettings.minecartTemplate, findings);
-    const auto& bridges = settings.bridgeSettings;
-    CheckBridge(bridges.northTemplate, 0, findings);
-    CheckBridge(bridges.eastTemplate, 90, findings);
-    CheckBridge(bridges.southTemplate, 180, findings);
-    CheckBridge(bridges.westTemplate, 270, findings);
+    for (const auto& [id, bridge, yaw] : BridgeFacings(settings)) CheckBridge(bridge, yaw, findings);
+}
+
+void CheckBridgeCells(const FloorGrid& grid, const Findings& findings) {
+    // Cells that share a template share its faults, and the settings' own templates are checked with the settings.
+    std::set<std::pair<const SceneObject*, float>> seen;
+    for (const auto& [id, authored, yaw] : BridgeFacings(*grid.settings))
+        for (const Cell& cell : grid.surfaceGrid)
+            if (cell.id == id && cell.objectTemplate != authored && seen.emplace(cell.objectTemplate.Get(), yaw).second)
+                CheckBridge(cell.objectTemplate, yaw, findings);
 }
 
 void CheckRoutes(const FloorGrid& grid, const Findings& findings) {

@@ -43,6 +43,8 @@ void CheckRoutes(const FloorGrid& grid, const Findings& findings);
 /// The coins that the upgrades asked for by a floor's chain cost, beyond those that earlier floors of its area asked
 /// for, with the miners that it asks to hire at the price of `minerCount`.
 int64_t CoinsForUpgrades(const FloorGroup& group, int floorIndex, Ref<UpgradeType> minerCount);
+/// Each bridge cell's template faces the way that its id says.
+void CheckBridgeCells(const FloorGrid& grid, const Findings& findings);
 /// The rails are modelled as they are turned, the cart's seats keep their riders' size and the bridges face their ways.
 void CheckTransport(const FloorGridSettings& settings, const Findings& findings);
 /// Every quest and mission can be finished, and has a save key of its own.
