@@ -91,6 +91,7 @@ TEST(CampaignRules, RefuseValuesThatTheSystemsDoNotExpect) {
          {R"("GameScene": {"children": {"MainCamera": {"Camera": {"fieldOfView": 60}}}})", "is at most 40"},
          {R"("QuestHud": {"active": false})", "the canvas root \"QuestHud\" must start active"},
          {R"("BridgeRepairPrompt": {"active": false})", "repair prompt must start active"},
+         {R"("RepairPromptStates": {"start": "show"})", "Minecart: \"Prompt\" must start unseen"},
          {R"("TntSingle": {"costCount": 25})", "1 TNT for 40 tokens"},
          {R"("TntForAd": {"id": "FreeTnt"})", "\"TntForAd\" is not in shopFreeItemAttributes"},
          {R"("Legend": {"sceneryAhead": 10})", "must reach 14 cells ahead"},
