@@ -15,7 +15,9 @@ Ref<Camera> Camera::Main() {
 
 Vec2 Camera::HalfExtent() const {
     const Vec2 screen{Screen::Size()};
-    return Vec2{screen.x / screen.y, 1} * std::tan(fieldOfView * degreesToRadians / 2);
+    const float aspect = screen.x / screen.y;
+    const float stretch = aspect < keepWidthBelowAspect ? keepWidthBelowAspect / aspect : 1;
+    return Vec2{aspect, 1} * (std::tan(fieldOfView * degreesToRadians / 2) * stretch);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -43,10 +45,14 @@ Mat4 Camera::ViewProjection() const {
            glm::inverse(Compose(Self().Position(), Self().Rotation(), Vec3{1}));
 }
 
-void Camera::Describe(Fields& fields) { fields("fieldOfView", fieldOfView)("nearClip", nearClip)("farClip", farClip); }
+void Camera::Describe(Fields& fields) {
+    fields("fieldOfView", fieldOfView)("keepWidthBelowAspect", keepWidthBelowAspect)("nearClip", nearClip)("farClip",
+                                                                                                           farClip);
+}
 
 void Camera::Validate(std::vector<std::string>& problems) {
     if (fieldOfView <= 0 || fieldOfView >= 180) problems.emplace_back("fieldOfView must lie between 0 and 180");
+    if (keepWidthBelowAspect < 0) problems.emplace_back("keepWidthBelowAspect must not be negative");
     if (nearClip <= 0 || farClip <= nearClip) problems.emplace_back("nearClip must lie between 0 and farClip");
 }
 

@@ -10,6 +10,9 @@ class Camera final : public Behaviour {
 public:
     /// Vertical, in degrees.
     float fieldOfView = 35;
+    /// A screen narrower than this, width over height, sees as much across as this shape would, and more above and
+    /// below: a portrait game keeps its sides on a taller phone. 0 keeps the field of view on every screen.
+    float keepWidthBelowAspect = 0;
     float nearClip = 1;
     float farClip = 200;
 

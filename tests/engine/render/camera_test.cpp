@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/screen.h"
 #include "support/test_engine.h"
 
 namespace Velmora {
@@ -20,6 +21,28 @@ TEST(Camera, ProjectsWithSignedDepthAndMirrorsWhatIsBehind) {
 
     eye->SetActive(false);
     EXPECT_FALSE(Camera::Main());
+}
+
+// A point on the side of a 9:16 picture stays there on a taller screen, which sees more above and below instead; a
+// square screen is wider than the limit and keeps the field of view.
+TEST(Camera, KeepsItsWidthOnScreensNarrowerThanItsLimit) {
+    TestEngine engine{R"({"Eye": {"Camera": {"fieldOfView": 90, "keepWidthBelowAspect": 0.5625}}})"};
+    engine.Spawn("Eye");
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 side{0.5625f, 0, 1};
+    const Vec3 top{0, 1, 1};
+    struct Case {
+        Vec2Int size;
+        Vec2 side;
+        float top;
+    };
+    for (const Case& expected :
+         {Case{{540, 960}, {540, 480}, 960}, Case{{540, 1200}, {540, 600}, 1080}, Case{{960, 960}, {750, 480}, 960}}) {
+        Screen::SetSize(expected.size);
+        EXPECT_LT(Distance(Vec2{camera->WorldToScreenPoint(side)}, expected.side), 0.01f) << expected.size.y;
+        EXPECT_NEAR(camera->WorldToScreenPoint(top).y, expected.top, 0.01f) << expected.size.y;
+    }
+    Screen::SetSize({540, 960});
 }
 
 }  // namespace
