@@ -8,7 +8,9 @@
 
 namespace Velmora {
 
-void PromptPlacer::Describe(Fields& fields) { fields("reach", reach)("ahead", ahead)("aside", aside); }
+void PromptPlacer::Describe(Fields& fields) {
+    fields("reach", reach)("ahead", ahead)("aside", aside)("below", below)("northOf", northOf);
+}
 
 void PromptPlacer::OnCreated() { home = Self().LocalPosition(); }
 
@@ -22,8 +24,13 @@ void PromptPlacer::LateUpdate() {
 
     Vec3 wanted{0};
     if (Distance(site, middle) < reach) {
+        constexpr float hysteresis = 0.3f;
+        const float north = site.z - middle.z;
+        isBelow = below > 0 && north > northOf + (isBelow ? -hysteresis : hysteresis);
         wanted.x = std::clamp(site.x, middle.x - aside, middle.x + aside) - site.x;
-        wanted.z = std::max(0.0f, middle.z + ahead - site.z);
+        wanted.z = isBelow ? middle.z - below - site.z : std::max(0.0f, middle.z + ahead - site.z);
+    } else {
+        isBelow = false;
     }
     constexpr float briskness = 14;
     shift = Lerp(shift, wanted, briskness * Time::DeltaTime());
