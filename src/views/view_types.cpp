@@ -24,6 +24,7 @@
 #include "views/world/animation_event_listener.h"
 #include "views/world/drill_animator.h"
 #include "views/world/field_item_animator.h"
+#include "views/world/hud_clearance.h"
 #include "views/world/next_floor_canvas.h"
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/tnt_box_canvas.h"
@@ -42,7 +43,7 @@ void RegisterViewTypes(TypeRegistry& types) {
 
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
-    types.Add<TutorialArrow>();
+    types.Add<TutorialArrow, HudClearance>();
     types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, QuestCanvas>();
     types.Add<SettingCanvas, ToggleSwitch>();
     types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();

@@ -3,6 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "support/test_engine.h"
+#include "views/view_types.h"
 #include "views/world/transport_view_types.h"
 
 namespace Velmora {
@@ -12,9 +13,15 @@ namespace {
 struct WorldPrompts : testing::Test {
     TestEngine engine{R"({
         "Eye": {"position": [0, 32, -22.4], "rotation": [55, 0, 0], "Camera": {"fieldOfView": 35}},
-        "Site": {"children": {"Prompt": {"position": [0, 2.3, 0], "PromptPlacer": {"below": 6}}}}
+        "Site": {"children": {"Prompt": {"position": [0, 2.3, 0], "PromptPlacer": {"below": 6}}}},
+        "Sign": {"children": {"Board": {"position": [0, 2, 0], "scale": 0.01, "Canvas": {"space": "World", "faceCamera": true},
+                                        "RectTransform": {"size": [200, 100]},
+                                        "HudClearance": {"top": 430, "sides": 170, "columnsEnd": 1250, "most": 2.5}}}}
     })",
-                      RegisterTransportViewTypes};
+                      [](TypeRegistry& types) {
+                          RegisterViewTypes(types);
+                          RegisterTransportViewTypes(types);
+                      }};
 
     void SetUp() override {
         Screen::SetSize({1080, 1920});
@@ -27,6 +34,18 @@ struct WorldPrompts : testing::Test {
         site->SetPosition(place);
         engine.RunSeconds(1);
         return site->Child(0)->Position();
+    }
+
+    /// The board's rectangle on the screen, from the top left: left, top, right, bottom.
+    Vec4 OnScreen(const Ref<SceneObject>& sign) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 centre = sign->Child(0)->Position();
+        const Vec3 right = camera.Self().Rotation() * Vec3{1, 0, 0}, up = camera.Self().Rotation() * Vec3{0, 0.5f, 0};
+        const auto place = [&](Vec3 world) {
+            const Vec3 point = camera.WorldToScreenPoint(world);
+            return Vec2{point.x, Screen::Height() - point.y};
+        };
+        return {place(centre - right).x, place(centre + up).y, place(centre + right).x, place(centre - up).y};
     }
 };
 
@@ -52,6 +71,32 @@ TEST_F(WorldPrompts, APromptKeepsItsSideNearTheLine) {
     EXPECT_LT(Settle(site, {0, 0, 2}).z, 0);
     EXPECT_LT(Settle(site, {0, 0, 1}).z, 0);
     EXPECT_GT(Settle(site, {0, 0, 0.3f}).z, 0);
+}
+
+// A sign slides out from under the bars at the top and the columns at the sides, but no further than it must or may.
+// One in the open, or off the screen, stays where it was authored.
+TEST_F(WorldPrompts, ASignSlidesOutFromUnderTheHud) {
+    const Ref<SceneObject> sign = engine.Spawn("Sign");
+    const auto settle = [&](Vec3 place) {
+        sign->SetPosition(place);
+        engine.RunSeconds(1.5f);
+        return sign->Child(0)->Position() - (place + Vec3{0, 2, 0});
+    };
+
+    EXPECT_LT(Length(settle({0, 0, 0})), 0.01f);
+    EXPECT_LT(Length(settle({-30, 0, 0})), 0.01f);
+
+    const Vec3 fromLeft = settle({-5.8f, 0, 0});
+    EXPECT_GT(fromLeft.x, 0.2f);
+    EXPECT_NEAR(fromLeft.z, 0, 0.01f);
+    EXPECT_NEAR(OnScreen(sign).x, 170, 2);
+
+    const Vec3 fromTop = settle({0, 0, 8});
+    EXPECT_LT(fromTop.z, -0.2f);
+    EXPECT_NEAR(fromTop.x, 0, 0.01f);
+    EXPECT_NEAR(OnScreen(sign).y, 430, 6);
+
+    EXPECT_NEAR(Length(settle({-6.6f, 0, 9})), 2.5f, 0.01f);
 }
 
 }  // namespace
