@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "support/test_engine.h"
 #include "views/view_types.h"
 #include "views/world/transport_view_types.h"
@@ -15,7 +16,7 @@ struct WorldPrompts : testing::Test {
         "Eye": {"position": [0, 32, -22.4], "rotation": [55, 0, 0], "Camera": {"fieldOfView": 35}},
         "Site": {"children": {"Prompt": {"position": [0, 2.3, 0], "PromptPlacer": {"below": 6}}}},
         "Sign": {"children": {"Board": {"position": [0, 2, 0], "scale": 0.01, "Canvas": {"space": "World", "faceCamera": true},
-                                        "RectTransform": {"size": [200, 100]},
+                                        "RectTransform": {"size": [200, 100]}, "CanvasGroup": {},
                                         "HudClearance": {"top": 430, "sides": 170, "columnsEnd": 1250, "most": 2.5}}}}
     })",
                       [](TypeRegistry& types) {
@@ -73,8 +74,8 @@ TEST_F(WorldPrompts, APromptKeepsItsSideNearTheLine) {
     EXPECT_GT(Settle(site, {0, 0, 0.3f}).z, 0);
 }
 
-// A sign slides out from under the bars at the top and the columns at the sides, but no further than it must or may.
-// One in the open, or off the screen, stays where it was authored.
+// A sign slides out from under the bars at the top and the columns at the sides, but no further than it must. One in
+// the open, or off the screen, stays where it was authored, and one too far under stays there unseen.
 TEST_F(WorldPrompts, ASignSlidesOutFromUnderTheHud) {
     const Ref<SceneObject> sign = engine.Spawn("Sign");
     const auto settle = [&](Vec3 place) {
@@ -96,7 +97,10 @@ TEST_F(WorldPrompts, ASignSlidesOutFromUnderTheHud) {
     EXPECT_NEAR(fromTop.x, 0, 0.01f);
     EXPECT_NEAR(OnScreen(sign).y, 430, 6);
 
-    EXPECT_NEAR(Length(settle({-6.6f, 0, 9})), 2.5f, 0.01f);
+    const Ref<CanvasGroup> group = sign->Child(0)->Get<CanvasGroup>();
+    EXPECT_NEAR(group->alpha, 1, 0.01f);
+    EXPECT_LT(Length(settle({-6.6f, 0, 9})), 0.01f);
+    EXPECT_NEAR(group->alpha, 0, 0.01f);
 }
 
 }  // namespace

@@ -21,8 +21,13 @@ void HudClearance::LateUpdate() {
     const Ref<SceneObject> parent = Self().Parent();
     if (!parent) return;
     const Vec3 authored = parent->TransformPoint(home);
+    const Vec3 needed = Needed(authored);
+    const bool canClear = Length(needed) <= most;
     constexpr float briskness = 10;
-    shift = Lerp(shift, Needed(authored), std::min(1.0f, briskness * Time::DeltaTime()));
+    const float step = std::min(1.0f, briskness * Time::DeltaTime());
+    shift = Lerp(shift, canClear ? needed : Vec3{0}, step);
+    if (const Ref<CanvasGroup> group = Self().Get<CanvasGroup>())
+        group->alpha = Lerp(group->alpha, canClear ? 1.0f : 0.0f, step);
     // A parent that is scaled to nothing, as it springs up, has no room to move in.
     const Vec3 scale = glm::abs(parent->WorldScale());
     Self().SetLocalPosition(
@@ -65,9 +70,7 @@ Vec3 HudClearance::Needed(Vec3 authored) const {
     const float east = place(authored + Vec3{1, 0, 0}).x - centre.x;
     const float south = place(authored - Vec3{0, 0, 1}).y - centre.y;
     if (east <= 0 || south <= 0) return Vec3{0};
-    const Vec3 needed{across / east, 0, -down / south};
-    const float length = Length(needed);
-    return length > most ? needed * (most / length) : needed;
+    return {across / east, 0, -down / south};
 }
 
 }  // namespace Velmora
