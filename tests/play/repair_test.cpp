@@ -126,18 +126,20 @@ TEST(Repair, AnAdCutsItTokensEndItAndThenNeitherDoesAnything) {
     }
 }
 
-TEST(Repair, ThePromptStaysAboveThePlayerFromEverySide) {
+// Above the player when he comes from the north or from aside, and below him from the south, where above him the
+// prompt would hide the cart.
+TEST(Repair, ThePromptStandsOnThePlayersFarSideFromTheCart) {
     Stream game;
     game.StartRepairFrom(10, 10);
     const Vec3 cart = game.First<MinecartComponent>().owner->transform->Position();
-    for (const Vec3 side : {Vec3{0, 0, 2.2f}, Vec3{2.2f, 0, 0}, Vec3{0, 0, -2.2f}}) {
+    for (const auto& [side, y] : {std::pair{Vec3{0, 0, 2.2f}, 340}, {Vec3{2.2f, 0, 0}, 340}, {Vec3{0, 0, -2.2f}, 620}}) {
         game.Walk(cart + side);
         game.Wait(1);
         const auto buttons = game.OnScreen().buttons;
         const auto button = std::ranges::find(buttons, "RepairWithAd", &VisibleButton::name);
         ASSERT_NE(button, buttons.end());
-        EXPECT_NEAR(button->tapPoint.x, 210, 40);
-        EXPECT_NEAR(button->tapPoint.y, 340, 40);
+        EXPECT_NEAR(button->tapPoint.x, 210, 40) << side.x << ", " << side.z;
+        EXPECT_NEAR(button->tapPoint.y, y, 40) << side.x << ", " << side.z;
     }
 }
 
