@@ -132,7 +132,8 @@ TEST(Repair, ThePromptStandsOnThePlayersFarSideFromTheCart) {
     Stream game;
     game.StartRepairFrom(10, 10);
     const Vec3 cart = game.First<MinecartComponent>().owner->transform->Position();
-    for (const auto& [side, y] : {std::pair{Vec3{0, 0, 2.2f}, 340}, {Vec3{2.2f, 0, 0}, 340}, {Vec3{0, 0, -2.2f}, 620}}) {
+    for (const auto& [side, y] :
+         {std::pair{Vec3{0, 0, 2.2f}, 340}, {Vec3{2.2f, 0, 0}, 340}, {Vec3{0, 0, -2.2f}, 620}}) {
         game.Walk(cart + side);
         game.Wait(1);
         const auto buttons = game.OnScreen().buttons;
