@@ -123,10 +123,10 @@ TEST_F(FieldItems, AnOfferComesOnceAStopAndAPricedOneCanBeLeft) {
     game.Walk(Playtest::Cell(6, 1));
     game.Walk(Playtest::Cell(0, 1));
     game.Wait(0.5f);
-    EXPECT_FALSE(game.Shows("Lost TNT")) << "walking over it is not enough";
+    EXPECT_FALSE(game.Shows("Found TNT")) << "walking over it is not enough";
     game.Walk(Playtest::Cell(3, 1));
     game.Wait(0.5f);
-    EXPECT_TRUE(game.Shows("Lost TNT"));
+    EXPECT_TRUE(game.Shows("Found TNT"));
 }
 
 TEST_F(FieldItems, PickaxeAndRideLastAcrossARestartUntilTheirEnd) {
