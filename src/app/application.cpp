@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "app/game_main.h"
 #include "app/registered_types.h"
 #include "app/rules/rule_checks.h"
 #include "base/log.h"
 #include "core/game_entry.h"
+#include "core/presenter_controller.h"
 #include "engine/engine.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/program_folder.h"
@@ -46,12 +48,20 @@ Application::~Application() {
     Log::Guard([this] { Quit(); });
 }
 
+void Application::AttachSpeaker(Speaker* speaker) { engine->AttachSpeaker(speaker); }
+
 void Application::Start(const std::string& sceneName) {
     Scenes::Load(sceneName);
     entry = GameEntry::Initialize();
 }
 
 void Application::RunFrame(float seconds) { engine->RunFrame(seconds); }
+
+bool Application::IsInPlay() const {
+    if (!entry || !entry->isInitialized || !entry->presenterController) return false;
+    const Ref<GameMain> main = entry->presenterController->currentPresenter.As<GameMain>();
+    return main && main->IsFinishedLoading() && !main->IsLeaving() && !entry->presenterController->IsChangingScene();
+}
 
 void Application::Quit() {
     if (std::exchange(hasQuit, true)) return;

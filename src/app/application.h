@@ -35,11 +35,16 @@ public:
     /// Quits, if that has not happened.
     ~Application();
 
+    /// Null for a silent game. Only before `Start`.
+    void AttachSpeaker(Speaker* speaker);
     /// Loads the first scene and begins start-up. Before this the host may set the screen's size and attach a speaker.
     void Start(const std::string& sceneName = "GameScene");
     void RunFrame(float seconds);
     /// Delivers a loss of focus, which saves, and waits until the files are written.
     void Quit();
+
+    /// The game scene has loaded, faded in and hands the player control, and no scene change is under way.
+    bool IsInPlay() const;
 
     Engine& GetEngine() const { return *engine; }
     /// Null before `Start`.

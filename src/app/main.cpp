@@ -2,15 +2,18 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <future>
 #include <optional>
 #include <random>
 
 #include "app/application.h"
+#include "base/log.h"
 #include "engine/input/screen.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_speaker.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/process_clock.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/window.h"
 #include "engine/time.h"
@@ -18,26 +21,45 @@
 namespace Velmora {
 namespace {
 
+/// Until the player can act, frames follow one another as fast as they are drawn: the launch goes by steps of a frame
+/// each, which would otherwise wait for the display's rate.
+constexpr int launchFrameRate = 1000;
+
 void Play(const std::string& dataFolder, const std::string& scene, std::optional<Vec2Int> size) {
     const FolderLock lock(dataFolder);
-    Window window("Velmora", size);
-    const std::string contentFolder = Application::DefaultContentFolder();
-    const std::unique_ptr<Speaker> speaker =
-        OpenDeviceSpeaker(contentFolder.substr(0, contentFolder.rfind('/')) + "/sounds");
     SystemClock clock;
     SeededRandom random(std::random_device{}());
+    const std::string contentFolder = Application::DefaultContentFolder();
 
-    Application application({&clock, &random, &NativeFileSystem(), dataFolder, speaker.get()},
-                            ReadContentFolder(contentFolder));
+    // Reading the content and opening the window take about as long as each other, so they overlap. Nothing else
+    // touches the engine until the content is in.
+    std::future<std::unique_ptr<Application>> loading = std::async(std::launch::async, [&] {
+        return std::make_unique<Application>(Host{&clock, &random, &NativeFileSystem(), dataFolder},
+                                             ReadContentFolder(contentFolder));
+    });
+    Window window("Velmora", size);
+    // Declared before the game, which plays through it to the end.
+    std::unique_ptr<Speaker> speaker;
+    const std::unique_ptr<Application> application = loading.get();
+    // The search for a sound device silences standard error for a moment, so no other thread may be logging then.
+    speaker = OpenDeviceSpeaker(contentFolder.substr(0, contentFolder.rfind('/')) + "/sounds");
+    application->AttachSpeaker(speaker.get());
+
     Screen::SetSize(window.PictureSize());
-    application.Start(scene);
+    application->Start(scene);
+    bool hasBeenInPlay = false;
     for (FramePacer pacer;;) {
-        const float seconds = pacer.AwaitFrame(Time::TargetFrameRate());
+        const float seconds = pacer.AwaitFrame(hasBeenInPlay ? Time::TargetFrameRate() : launchFrameRate);
         if (!window.PumpEvents()) break;
-        application.RunFrame(seconds);
+        application->RunFrame(seconds);
         Log::Guard([&] { window.Present(); });
+        // Once, when the first picture that the player can act on is on the screen.
+        if (!hasBeenInPlay && application->IsInPlay()) {
+            hasBeenInPlay = true;
+            Log::Info("Playable in {:.0f} ms", MillisecondsSinceProcessStart());
+        }
     }
-    application.Quit();
+    application->Quit();
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     bool HasFocus() const { return hasFocus; }
 
     const Host& GetHost() const { return host; }
+    /// For a speaker that the host opens after making the engine, before anything plays.
+    void AttachSpeaker(Speaker* speaker) { host.speaker = speaker; }
     Content& GetContent() const { return content; }
     const TypeRegistry& Types() const;
     SceneGraph& Graph() const { return *graph; }

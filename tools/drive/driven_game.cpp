@@ -80,12 +80,7 @@ bool DrivenGame::RunUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
-bool DrivenGame::IsReady() const {
-    const Ref<GameMain> main = FindMain();
-    const Ref<GameEntry> entry = App().Entry();
-    return main && main->IsFinishedLoading() && !main->IsLeaving() && entry->isInitialized &&
-           !entry->presenterController->IsChangingScene();
-}
+bool DrivenGame::IsReady() const { return App().IsInPlay(); }
 
 void DrivenGame::WaitUntilReady() {
     if (!RunUntil([this] { return IsReady(); }, loadingLimit))

@@ -43,15 +43,23 @@ DrawStats FrameRenderer::Draw() {
     const PostProcessProfile& profile = Engine::Get<RenderScene>().Profile();
     const Ref<Camera> camera = Camera::Main();
     DrawStats stats;
+    // While a loading screen covers everything, as it does through most of the launch, the world is not drawn.
+    widgets.Prepare();
+    const bool isWorldShown = camera && !widgets.CoversScreen();
 
     glDepthMask(GL_TRUE);
-    if (camera) GatherAndDrawShadows(*camera, profile, stats);
-    targets->scene.Bind();
+    if (isWorldShown) {
+        GatherAndDrawShadows(*camera, profile, stats);
+        targets->scene.Bind();
+    } else {
+        targets->finished.Bind(size);
+    }
     glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) DrawWorld(*camera, profile, stats);
-
-    targets->scene.Resolve(targets->finished, stats);
+    if (isWorldShown) {
+        DrawWorld(*camera, profile, stats);
+        targets->scene.Resolve(targets->finished, stats);
+    }
     const WidgetRenderer::Stats canvases = widgets.Draw();
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
 }

@@ -80,8 +80,11 @@ void WidgetRenderer::State::Paint() {
         texture->Write(upload.corner, upload.bitmap.size, upload.bitmap.pixels.data());
 }
 
+void WidgetRenderer::Prepare() { state->Paint(); }
+
+bool WidgetRenderer::CoversScreen() const { return state->painter.coversScreen; }
+
 WidgetRenderer::Stats WidgetRenderer::Draw() {
-    state->Paint();
     state->program.Use();
     state->program.Set("screenSize", Vec2(Screen::Size()));
     state->program.Set("atlasSide", static_cast<float>(state->atlas.Side()));

@@ -16,8 +16,12 @@ public:
     WidgetRenderer();
     ~WidgetRenderer();
 
-    /// Into the bound framebuffer, whose viewport must be the picture of `Screen::Size()`. Leaves blending, the
-    /// scissor, depth testing and culling off.
+    /// Lays out what the canvases show now, before anything is drawn, so that `CoversScreen` can be asked.
+    void Prepare();
+    /// Whether the canvases prepared hide everything behind them.
+    bool CoversScreen() const;
+    /// What was prepared, into the bound framebuffer, whose viewport must be the picture of `Screen::Size()`. Leaves
+    /// blending, the scissor, depth testing and culling off.
     Stats Draw();
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/image.h"
 #include "support/test_engine.h"
 
 namespace Velmora {
@@ -15,6 +16,7 @@ struct SurfaceTest : testing::Test {
     TestEngine engine{R"({
         "Cube": {"type": "Mesh", "pieces": [{"box": 1, "bevel": 0.1}]},
         "Block": {"MeshRenderer": {"mesh": "Cube"}},
+        "Cover": {"Canvas": {}, "children": {"Sheet": {"RectTransform": {"anchor": "Fill"}, "Image": {}}}},
         "Halo": {"position": [2, 1, 4], "SpriteRenderer": {"shape": "Square", "color": "#0000FF80", "billboard": true}},
         "World": {"PostProcessVolume": {"profile": {"keyAngles": [45, 90], "vignette": 0}}, "children": {
             "Eye": {"position": [0, 30, -21], "rotation": [55, 0, 0], "Camera": {}},
@@ -89,6 +91,29 @@ TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
     for (int y = 0; y < picture.size.y; y++)
         for (int x = 0; x < picture.size.x; x++) halfCovered += std::abs(picture.At({x, y}).g / ground - 0.5f) < 0.3f;
     EXPECT_GT(halfCovered, 100);
+}
+
+TEST_F(SurfaceTest, AWorldUnderAnOpaqueScreenIsNotDrawn) {
+    Block({0, 0.5f, 0});
+    const DrawStats bare = surface.Draw();
+    const Ref<Image> sheet = engine.Spawn("Cover")->FindDescendant("Sheet")->Get<Image>();
+    engine.RunFrames();
+    // Only a plain box that hides the whole screen at full strength counts.
+    for (auto [alpha, radius, shown, isHidden] : {std::tuple{1.0f, 0.0f, 1.0f, true},
+                                                  {0.99f, 0.0f, 1.0f, false},
+                                                  {1.0f, 30.0f, 1.0f, false},
+                                                  {1.0f, 0.0f, 0.5f, false}}) {
+        sheet->color = Color{0.2f, 0.4f, 0.6f, alpha};
+        sheet->radius = radius;
+        sheet->fillAmount = shown;
+        engine.RunFrames();
+        const DrawStats stats = surface.Draw();
+        EXPECT_EQ(stats.triangles < bare.triangles, isHidden) << alpha << " " << radius << " " << shown;
+    }
+    sheet->color = Color{0.2f, 0.4f, 0.6f, 1};
+    sheet->radius = 0;
+    sheet->fillAmount = 1;
+    EXPECT_NEAR(Seen({0, 0, 0}).b, 0.6f, 0.01f);
 }
 
 TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
