@@ -16,9 +16,10 @@ struct Measurement {
     void (*make)(Report&);
 };
 
-constexpr Measurement measurements[] = {{"memory", MeasureMemory},   {"launch", MeasureLaunch},
-                                        {"frame", MeasureFrame},     {"growth", MeasureGrowth},
-                                        {"drawing", MeasureDrawing}, {"playthrough", MeasurePlaythrough}};
+constexpr Measurement measurements[] = {{"memory", MeasureMemory},      {"launch", MeasureLaunch},
+                                        {"frame", MeasureFrame},        {"growth", MeasureGrowth},
+                                        {"drawing", MeasureDrawing},    {"playthrough", MeasurePlaythrough},
+                                        {"window", MeasureWindowLaunch}};
 
 }  // namespace
 

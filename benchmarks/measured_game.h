@@ -23,6 +23,8 @@ public:
     void Play(int seconds, const std::string& goal = {});
 
     Ref<FloorDefinition> Floor() const;
+    /// The data folder, which holds the save once the game has quit.
+    const std::string& Folder() const { return path; }
     /// In play order.
     std::vector<Ref<FloorDefinition>> AllFloors() const;
 };

@@ -14,5 +14,7 @@ void MeasureFrame(Report& report);
 void MeasureGrowth(Report& report);
 void MeasureDrawing(Report& report);
 void MeasurePlaythrough(Report& report);
+/// Starts the window program, which needs a display and the program beside this one.
+void MeasureWindowLaunch(Report& report);
 
 }  // namespace Velmora

@@ -27,8 +27,9 @@ Mat4 Grading(const PostProcessProfile& profile) {
 
 }  // namespace
 
-FrameRenderer::Targets::Targets(Vec2Int size)
-    : size(size), shadows(size.y > 1300 ? 2048 : 1024), scene(size), finishedColor(size, GL_RGBA8) {
+FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(size.y > 1300 ? 2048 : 1024), scene(size) {}
+
+FrameRenderer::Targets::Targets(Vec2Int size) : size(size), finishedColor(size, GL_RGBA8) {
     finished.Attach(GL_COLOR_ATTACHMENT0, finishedColor);
 }
 
@@ -49,8 +50,9 @@ DrawStats FrameRenderer::Draw() {
 
     glDepthMask(GL_TRUE);
     if (isWorldShown) {
+        if (!targets->world) targets->world.emplace(size);
         GatherAndDrawShadows(*camera, profile, stats);
-        targets->scene.Bind();
+        targets->world->scene.Bind();
     } else {
         targets->finished.Bind(size);
     }
@@ -58,14 +60,14 @@ DrawStats FrameRenderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (isWorldShown) {
         DrawWorld(*camera, profile, stats);
-        targets->scene.Resolve(targets->finished, stats);
+        targets->world->scene.Resolve(targets->finished, stats);
     }
     const WidgetRenderer::Stats canvases = widgets.Draw();
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
 }
 
 void FrameRenderer::GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
-    ShadowMap& shadows = targets->shadows;
+    ShadowMap& shadows = targets->world->shadows;
     shadows.Fit(camera, ToKeyLight(profile));
     list.Begin(camera, shadows.Matrix());
     for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
@@ -85,7 +87,7 @@ void FrameRenderer::GatherAndDrawShadows(const Camera& camera, const PostProcess
 
 void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
     Use(opaqueProgram, camera, profile);
-    targets->shadows.Depths().Bind();
+    targets->world->shadows.Depths().Bind();
     batches.DrawOpaque(stats);
 
     Use(blendedProgram, camera, profile);
@@ -101,7 +103,7 @@ void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& pr
 }
 
 void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {
-    const ShadowMap& shadows = targets->shadows;
+    const ShadowMap& shadows = targets->world->shadows;
     const Vec3 toEye = -camera.Self().Forward(), toKey = ToKeyLight(profile);
     program.Use();
     program.Set("viewProjection", camera.ViewProjection());

@@ -26,15 +26,21 @@ public:
     void CopyToWindow(Vec2Int corner) const;
 
 private:
+    /// What the world is drawn into. It is made when the world is first seen, after the loading screen.
+    struct WorldTargets {
+        explicit WorldTargets(Vec2Int size);
+
+        ShadowMap shadows;
+        SceneTarget scene;
+    };
     /// All that depends on the picture's size.
     struct Targets {
         explicit Targets(Vec2Int size);
 
         Vec2Int size;
-        ShadowMap shadows;
-        SceneTarget scene;
         Gl::Renderbuffer finishedColor;
         Gl::Framebuffer finished;
+        std::optional<WorldTargets> world;
     };
 
     void GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);

@@ -1,5 +1,10 @@
 #include "engine/widgets/atlas.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "base/log.h"
 #include "engine/widgets/font.h"
 
@@ -39,9 +44,51 @@ const Atlas::Region& Atlas::Glyph(char32_t character, bool bold, float size, flo
 }
 
 const Atlas::Region& Atlas::Picture(const Sprite& sprite, int longerSide) {
-    const auto [entry, isNew] = pictures.try_emplace({&sprite, longerSide});
-    if (isNew) Log::Guard([&, &region = entry->second] { region = Insert(sprite.Rasterize(longerSide)); });
-    return entry->second;
+    static const Region nothing;
+    if (const auto found = pictures.find({&sprite, longerSide}); found != pictures.end()) return found->second;
+    if (isGathering) {
+        gathered.emplace_back(&sprite, longerSide);
+        return nothing;
+    }
+    Region& region = pictures[{&sprite, longerSide}];
+    Log::Guard([&] { region = Insert(sprite.Rasterize(longerSide)); });
+    return region;
+}
+
+bool Atlas::MakeGathered() {
+    isGathering = false;
+    std::vector<std::pair<const Sprite*, int>> wanted = std::exchange(gathered, {});
+    // Kept in the order first asked for, so that the atlas is laid out the same every time.
+    for (auto later = wanted.begin(); later != wanted.end();)
+        later = std::find(wanted.begin(), later, *later) != later ? wanted.erase(later) : later + 1;
+    if (wanted.empty()) return false;
+
+    std::vector<Bitmap> bitmaps(wanted.size());
+    std::vector<std::exception_ptr> failures(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < wanted.size();) {
+            try {
+                bitmaps[index] = wanted[index].first->Rasterize(wanted[index].second);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::jthread> helpers(
+        std::min<size_t>(wanted.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+    helpers.clear();
+
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        Region& region = pictures[wanted[index]];
+        if (failures[index])
+            Log::Exception(failures[index]);
+        else
+            region = Insert(bitmaps[index]);
+    }
+    return true;
 }
 
 const Atlas::Region& Atlas::Corner(float radius, float blur, float thickness) {

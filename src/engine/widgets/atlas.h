@@ -35,6 +35,11 @@ public:
     /// Sizes are pixels, and are told apart to a quarter of one.
     const Region& Glyph(char32_t character, bool bold, float size, float outline);
     const Region& Picture(const Sprite& sprite, int longerSide);
+    /// From now on a new picture is only noted, and given an empty region, until `MakeGathered`.
+    void GatherPictures() { isGathering = true; }
+    /// Makes the pictures noted side by side, as a screen full of new ones would otherwise take as long as all of them
+    /// together, and says whether there were any.
+    bool MakeGathered();
     /// The top left corner of a box whose sides lie `CornerPadding` in. With a thickness, only its rim.
     const Region& Corner(float radius, float blur, float thickness);
     static float CornerPadding(float blur) { return std::ceil(blur / 2) + 1; }
@@ -52,6 +57,8 @@ private:
 
     int side;
     bool hasOverflowed = false;
+    bool isGathering = false;
+    std::vector<std::pair<const Sprite*, int>> gathered;
     std::vector<Shelf> shelves;
     std::map<std::tuple<char32_t, bool, int, int>, Region> glyphs;
     std::map<std::pair<const Sprite*, int>, Region> pictures;

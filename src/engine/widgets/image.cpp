@@ -67,6 +67,12 @@ void Image::Paint(Painter& painter, Rect rect) {
     paint();
 }
 
+bool Image::HidesScreen(const WidgetState& state) const {
+    // Only a plain face, which then reaches every edge of its rectangle at full strength.
+    const bool isPlain = !sprite && !spriteOnly && fillAmount >= 1 && radius <= 0 && border <= 0 && edge <= 0;
+    return isPlain && color.a * state.alpha >= 1 && state.FillsScreen();
+}
+
 void Image::PaintSprite(Painter& painter, Rect rect) const {
     if (color.a <= 0) return;
     if (slice == Edges{})

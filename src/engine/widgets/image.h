@@ -55,6 +55,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Paint(Painter& painter, Rect rect) override;
+    bool HidesScreen(const WidgetState& state) const override;
     bool CatchesTouches() const override { return raycastTarget; }
 
 private:

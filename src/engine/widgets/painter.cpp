@@ -1,7 +1,5 @@
 #include "engine/widgets/painter.h"
 
-#include "engine/input/screen.h"
-
 namespace Velmora {
 namespace {
 
@@ -23,27 +21,20 @@ void Painter::PaintAll(const std::vector<ShownWidget>& widgets, Atlas& target) {
     vertices.clear();
     indices.clear();
     batches.clear();
-    coversScreen = false;
-    size_t firstShown = 0;
-    for (const ShownWidget& item : widgets) {
+    // Nothing under a loading screen is seen, and painting it would rasterise every icon of the game at launch.
+    auto cover = std::ranges::find_if(widgets.rbegin(), widgets.rend(),
+                                      [](const ShownWidget& item) { return item.widget->HidesScreen(item.state); });
+    coversScreen = cover != widgets.rend();
+    for (const ShownWidget& item :
+         std::ranges::subrange(coversScreen ? cover.base() - 1 : widgets.begin(), widgets.end())) {
         if (!Begin(item.state)) continue;
         const size_t first = indices.size();
         item.widget->Paint(*this, item.state.rect);
-        if (std::exchange(isCoverPainted, false)) {
-            coversScreen = true;
-            firstShown = first;
-        }
         if (indices.size() == first) continue;
         const Rect clip = item.state.clip;
         if (batches.empty() || batches.back().clip.min != clip.min || batches.back().clip.max != clip.max)
             batches.push_back({clip, first, 0});
         batches.back().indexCount += indices.size() - first;
-    }
-    // Canvases drawn before the last cover would only be painted over, which costs a software rasteriser dearly.
-    std::erase_if(batches, [&](const Batch& batch) { return batch.firstIndex + batch.indexCount <= firstShown; });
-    if (!batches.empty() && batches.front().firstIndex < firstShown) {
-        batches.front().indexCount -= firstShown - batches.front().firstIndex;
-        batches.front().firstIndex = firstShown;
     }
 }
 
@@ -71,7 +62,6 @@ bool Painter::Begin(const WidgetState& widgetState) {
 
 void Painter::Box(const BoxShape& box, Color bottom, Color top) {
     if (IsEmpty(box.rect)) return;
-    isCoverPainted = isCoverPainted || IsScreenCover(box, bottom, top);
     const Vec2 half = box.rect.Size() / 2.0f;
     const float radius = std::min({std::max(box.radius, box.blur / 2), half.x, half.y});
     const float scale = std::min(detail, largestCorner / std::max({radius, box.blur, box.thickness, 1.0f}));
@@ -87,21 +77,6 @@ void Painter::Box(const BoxShape& box, Color bottom, Color top) {
     NinePatch(
         {box.rect.min - padding / scale, box.rect.min + reach, box.rect.max - reach, box.rect.max + padding / scale},
         {corner.min, inner, inner, corner.min}, bottom, top, box.isMiddleHidden || box.thickness > 0);
-}
-
-bool Painter::IsScreenCover(const BoxShape& box, Color bottom, Color top) const {
-    if (state->isInWorld || !cuts.empty() || box.radius > 0 || box.blur > 0 || box.thickness > 0 || box.isMiddleHidden)
-        return false;
-    if (!(std::min(bottom.a, top.a) * state->alpha >= 1)) return false;
-    // Only an upright box fills the rectangle that bounds it on the screen.
-    const Vec2 origin = state->mapping.ToScreen(Vec2{0});
-    if (std::abs(state->mapping.ToScreen({1, 0}).y - origin.y) > 1e-4f ||
-        std::abs(state->mapping.ToScreen({0, 1}).x - origin.x) > 1e-4f)
-        return false;
-    const Rect shown = Intersection(state->mapping.Bounds(box.rect), state->clip);
-    const Vec2 screen{Screen::Size()};
-    return shown.min.x <= 0.5f && shown.min.y <= 0.5f && shown.max.x >= screen.x - 0.5f &&
-           shown.max.y >= screen.y - 0.5f;
 }
 
 const Atlas::Region& Painter::PictureRegion(const Sprite& sprite, Vec2 shownSize) {

@@ -49,11 +49,10 @@ public:
     /// These last until the next widget.
     std::vector<Cut> cuts;
     bool isGrey = false;
-    /// Whether a plain, fully opaque box on a screen canvas covers the whole screen, so that nothing behind the
-    /// canvases can show.
+    /// Whether one of the widgets painted hides the whole screen, and with it everything behind the canvases.
     bool coversScreen = false;
 
-    /// Replaces the triangles with those of the widgets. What lies under a screen cover is left out of the batches.
+    /// Replaces the triangles with those of the widgets. Those under one that hides the whole screen are passed over.
     void PaintAll(const std::vector<ShownWidget>& widgets, Atlas& target);
 
     float Opacity() const { return state->alpha; }
@@ -71,7 +70,6 @@ private:
     const Atlas::Region& PictureRegion(const Sprite& sprite, Vec2 shownSize);
     void NinePatch(const Grid& points, const Grid& texels, Color bottom, Color top, bool skipMiddle);
     void Quad(Rect rect, Vec2 bottomLeftTexel, Vec2 topRightTexel, Color bottom, Color top);
-    bool IsScreenCover(const BoxShape& box, Color bottom, Color top) const;
 
     Atlas* atlas = nullptr;
     const WidgetState* state = nullptr;
@@ -81,7 +79,6 @@ private:
     /// Whether texels and screen pixels are the same size and upright.
     bool isPixelTrue = false;
     std::vector<Vec2> polygon, cutPolygon;
-    bool isCoverPainted = false;
 };
 
 }  // namespace Velmora

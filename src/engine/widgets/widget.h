@@ -44,6 +44,8 @@ public:
     virtual void Affect(WidgetState&) const {}
     /// Children are drawn over their parent, and later siblings over earlier ones.
     virtual void Paint(Painter&, Rect) {}
+    /// Whether, shown so, it covers the whole screen without a gap or a see-through part.
+    virtual bool HidesScreen(const WidgetState&) const { return false; }
     /// Whether a touch inside the rectangle stops here.
     virtual bool CatchesTouches() const { return false; }
     /// Asks for a new layout when a field that it depends on has changed. Called once a frame after `Watch`.

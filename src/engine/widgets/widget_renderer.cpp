@@ -69,11 +69,17 @@ WidgetRenderer::~WidgetRenderer() = default;
 
 void WidgetRenderer::State::Paint() {
     const std::vector<ShownWidget>& shown = Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Drawing);
-    painter.PaintAll(shown, atlas);
+    // New pictures are gathered and made together, and then the widgets are painted again with them.
+    const auto paintAll = [&] {
+        atlas.GatherPictures();
+        painter.PaintAll(shown, atlas);
+        if (atlas.MakeGathered()) painter.PaintAll(shown, atlas);
+    };
+    paintAll();
     // A full atlas starts afresh with what is shown now, and grows only when that alone is too much.
     for (int side = atlas.Side(); atlas.HasOverflowed() && side <= largestAtlasSide; side *= 2) {
         atlas = Atlas{side};
-        painter.PaintAll(shown, atlas);
+        paintAll();
     }
     if (!texture || texture->Size().x != atlas.Side()) texture.emplace(Vec2Int{atlas.Side()}, GL_RGBA8);
     for (const Atlas::Upload& upload : std::exchange(atlas.uploads, {}))

@@ -54,4 +54,17 @@ bool WidgetState::Contains(Vec2 screenPoint) const {
     return local && rect.Contains(*local);
 }
 
+bool WidgetState::FillsScreen() const {
+    if (isInWorld) return false;
+    // A turned rectangle fills less than the box that bounds it.
+    const Vec2 origin = mapping.ToScreen(Vec2{0});
+    if (std::abs(mapping.ToScreen({1, 0}).y - origin.y) > 1e-4f ||
+        std::abs(mapping.ToScreen({0, 1}).x - origin.x) > 1e-4f)
+        return false;
+    const Rect shown = Intersection(mapping.Bounds(rect), clip);
+    const Vec2 screen{Screen::Size()};
+    return shown.min.x <= 0.5f && shown.min.y <= 0.5f && shown.max.x >= screen.x - 0.5f &&
+           shown.max.y >= screen.y - 0.5f;
+}
+
 }  // namespace Velmora

@@ -41,6 +41,8 @@ struct WidgetState {
     bool isForDrawing = false;
 
     bool Contains(Vec2 screenPoint) const;
+    /// Whether the rectangle, upright on a screen canvas, reaches every edge of the screen.
+    bool FillsScreen() const;
 };
 
 struct ShownWidget {
