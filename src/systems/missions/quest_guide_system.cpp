@@ -91,7 +91,7 @@ std::optional<StoneNeed> QuestGuideSystem::Need() const {
     return StonesNeeded(*quest->missionCountTypeAttribute, quest->goalCount - progress->progressCount, holding);
 }
 
-std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) const {
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) {
     std::optional<Candidate> nearest, current;
     bool isAnyInSight = false;
     const auto consider = [&](Vec2Int cell, Vec3 position) {
@@ -110,13 +110,18 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneN
     if (isAnyInSight) return {};
 
     // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
+    if (!unspawnedStones) {
+        unspawnedStones.emplace();
+        for (const auto& cell : gameEvent->getFloorMainProxyGrid())
+            if (const Ref<NaturalResourceData> data = StoneDataOf(*cell); data && !cell->isSpawned)
+                unspawnedStones->emplace_back(cell, data);
+    }
     std::vector<Vec2Int> broken;
     for (const auto& record : floor->naturalResources)
         if (record->currentDurability <= 0) broken.push_back(record->posID);
-    for (const auto& cell : gameEvent->getFloorMainProxyGrid()) {
-        if (cell->isSpawned) continue;
-        const Ref<NaturalResourceData> data = StoneDataOf(*cell);
-        if (!data || !need.Takes(*data->dropItemAttribute) || std::ranges::count(broken, cell->gridPos) > 0) continue;
+    for (const auto& [cell, data] : *unspawnedStones) {
+        if (cell->isSpawned || !need.Takes(*data->dropItemAttribute)) continue;
+        if (std::ranges::count(broken, cell->gridPos) > 0) continue;
         // Coal that was left on a cleared floor comes up as plain rock.
         if (floor->isClear && data->dropItemAttribute->dropItemType == DropItemType::Coal) continue;
         consider(cell->gridPos, cell->worldPos);

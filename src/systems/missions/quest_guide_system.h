@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "systems/framework/game_system.h"
 #include "systems/missions/stone_need.h"
@@ -13,6 +15,8 @@
 namespace Velmora {
 
 struct AMissionSaveData;
+struct NaturalResourceData;
+struct ProxyCell;
 
 class QuestGuideSystem final : public AGameSystem, public IUpdateSystem {
 public:
@@ -42,7 +46,7 @@ private:
     void Glance();
     std::optional<StoneNeed> Need() const;
     /// The nearest stone that is needed; nothing when one is in view or none is left.
-    std::optional<Candidate> Unseen(const StoneNeed& need, Vec3 from) const;
+    std::optional<Candidate> Unseen(const StoneNeed& need, Vec3 from);
     bool HoldsArrow() const;
     void Point(const Candidate& stone);
     void Release();
@@ -54,6 +58,8 @@ private:
     /// What the arrow points at; it stands on the chosen stone.
     Ref<SceneObject> mark;
     std::optional<Vec2Int> target;
+    /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
+    std::optional<std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>> unspawnedStones;
     float sinceGlance = 0;
     float unseenSeconds = 0;
 };
