@@ -45,5 +45,18 @@ TEST_F(QuestGuide, GoesWhenTheQuestIsMet) {
     EXPECT_FALSE(IsShown());
 }
 
+TEST(QuestGuides, LeaveTheArrowToAQuestThatPointsAtSomethingElse) {
+    Playtest game{{.floor = {". . D . . . . . . . . .", "P . . . . . . . . . . c"}, .quests = true, .content = R"({
+      "Fuel": {"type": "TutorialQuestDefinition", "id": "fuel", "description": "Fuel", "goalCount": 5,
+               "missionCountTypeAttribute": {"type": "MissionCount_DeliverCoal"},
+               "isUseTutorialArrow": true, "actOnStarted": {"TQResponse_LookDrill": {}}},
+      "TutorialChain": {"questLists": ["Fuel"]}})"}};
+    game.Wait(3);
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    ASSERT_TRUE(arrow && arrow->Target());
+    const Vec3 tip = arrow->Self().TransformPoint({0, 0, 1});
+    EXPECT_LT(Length(WithY(tip - Playtest::Cell(2, 0), 0)), 3) << "still at the drill, not at the coal";
+}
+
 }  // namespace
 }  // namespace Velmora
