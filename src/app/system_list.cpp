@@ -53,6 +53,7 @@
 #include "systems/mining/resource_storage_space_system.h"
 #include "systems/missions/mission_count_system.h"
 #include "systems/missions/mission_system.h"
+#include "systems/missions/quest_guide_system.h"
 #include "systems/missions/tutorial_arrow_system.h"
 #include "systems/missions/tutorial_quest_system.h"
 #include "systems/reporting/byte_brew_bridge_system.h"
@@ -145,6 +146,7 @@ SystemList GameMain::CreateSystems() const {
     systems.Add<MissionCountSystem>(saveData, floor->quest);
     systems.Add<TutorialQuestSystem>(floor->quest, groupList, advertizementUtility);
     systems.Add<TutorialArrowSystem>();
+    systems.Add<QuestGuideSystem>(floorDefinition, floor);
     systems.Add<AssignArrowSystem>();
     systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
     systems.Add<FieldItemSpawnerSystem>(inGame->purchaseItems);

@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "drive/autoplay/autoplayer.h"
+#include "model/components/field_item_components.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/pic_man_component.h"
+#include "model/definitions/explosive_item_attribute.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/floor_group.h"
+#include "model/field_items/field_item.h"
 #include "model/missions/tutorial_quest_definition.h"
 #include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
@@ -134,6 +137,29 @@ TEST(Autoplayer, DigsThroughRockAndRepairsABridgeToReachCoal) {
     EXPECT_THROW(Autoplay(game, 5, AutoGoal::FloorClear), DriveError);
     Autoplay(game, 400, AutoGoal::FloorClear);
     EXPECT_EQ(game.SavedFloor().brokenBridges.size(), 1u);
+}
+
+TEST(Autoplayer, TakesAnItemThatItPassesWhileItIsFreeAndLeavesItOnceItIsPriced) {
+    Playtest game{{.floor = {". L . . D . . . .", ". . . . P . . . c", ". . . . . . . . c"}, .quota = 20}};
+    const auto tnt = [&] { return game.Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")); };
+    const auto put = [&] {
+        game.Hub().onSpawnFieldItem(Assets::Find<AFieldItem>("FoundTnt"), Playtest::Cell(6, 1));
+        game.Wait(1);
+    };
+    const auto lying = [&] {
+        return std::ranges::count_if(game.All<FieldItemComponent>(),
+                                     [](const auto& item) { return item->owner->sceneObject->IsActiveSelf(); });
+    };
+    const int before = tnt();
+    put();
+    Autoplay(game, 15);
+    EXPECT_EQ(tnt(), before + 2);
+    EXPECT_EQ(lying(), 0);
+
+    put();
+    Autoplay(game, 15);
+    EXPECT_EQ(tnt(), before + 2) << "the second costs tokens";
+    EXPECT_EQ(lying(), 1);
 }
 
 }  // namespace

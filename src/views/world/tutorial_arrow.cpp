@@ -70,8 +70,9 @@ void TutorialArrow::PlaceChevrons() {
     marched = std::fmod(marched + chevronSpeed * Time::DeltaTime(), chevronSpacing);
     float along = marched;
     for (const Ref<MeshRenderer>& chevron : chevrons) {
-        // Each grows out of the player's feet and shrinks into the target.
-        const float size = Clamp01(std::min(along - 0.4f, end - along));
+        // Each grows a step ahead of the player, since it is drawn over him, and shrinks into the target.
+        constexpr float clearOfFeet = 0.9f;
+        const float size = Clamp01(std::min(along - clearOfFeet, end - along));
         chevron->SetEnabled(size > 0);
         chevron->color.a = mr->color.a / initialColorAlpha;
         chevron->Self().SetLocalPosition({0, 0, along / length});

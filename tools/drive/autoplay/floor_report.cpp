@@ -47,7 +47,8 @@ std::string FloorReport::Line(double now) {
     line += fmt::format(" | {} | seconds:", standing);
     for (size_t index = 0; index < seconds.size(); ++index)
         line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
-    return line + fmt::format(" | cart loads {}, rides {}, setbacks {}\n", cartLoads, rides, setbacks);
+    return line + fmt::format(" | cart loads {}, rides {}, items taken {}, setbacks {}\n", cartLoads, rides, itemsTaken,
+                              setbacks);
 }
 
 }  // namespace Velmora::Auto

@@ -25,7 +25,7 @@ public:
     Activity Current() const { return activity; }
     double Seconds(Activity of) const { return seconds[static_cast<size_t>(of)]; }
 
-    int setbacks = 0, cartLoads = 0, rides = 0;
+    int setbacks = 0, cartLoads = 0, rides = 0, itemsTaken = 0;
 
 private:
     double start, lastSwitch;

@@ -1,6 +1,7 @@
 #include "drive/autoplay/plan.h"
 
 #include "drive/autoplay/digging.h"
+#include "drive/autoplay/field_items.h"
 #include "drive/autoplay/purchases.h"
 #include "drive/autoplay/quest_wish.h"
 #include "drive/autoplay/travel.h"
@@ -12,8 +13,8 @@ namespace {
 
 using Wish = QuestWish::Kind;
 
-/// From the player: a pad this near is on the way, and so is a chest.
-constexpr float inCampSeconds = 3.5f, nearChestSeconds = 8;
+/// From the player: a pad this near is on the way, and so is a chest or an item lying about.
+constexpr float inCampSeconds = 3.5f, nearChestSeconds = 8, nearItemSeconds = 8;
 /// What the last chests of a cleared floor are worth.
 constexpr float partingChestSeconds = 45;
 /// Ore is dug for its own sake for at most this share of the time that coal has had, and a head start.
@@ -32,7 +33,7 @@ public:
         // The drill has its fill, and is on its last run.
         if (!turn.isClear && turn.fuelWanted <= 0) return Wait();
         if (IsLoadDue() && Haul()) return true;
-        if (UseCamp()) return true;
+        if (UseCamp() || TakeFreeItem(turn, nearItemSeconds)) return true;
         if (wish.kind == Wish::Pending) return Wait();
         if (turn.drill && turn.lift && turn.tent && TakeChances()) return true;
         if (FollowQuest()) return true;

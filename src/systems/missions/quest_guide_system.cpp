@@ -1,0 +1,152 @@
+#include "systems/missions/quest_guide_system.h"
+
+#include <algorithm>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "model/components/drop_item_component.h"
+#include "model/components/natural_resource_collector_component.h"
+#include "model/components/natural_resource_component.h"
+#include "model/components/player_input_component.h"
+#include "model/definitions/floor_definition.h"
+#include "model/definitions/natural_resource_data.h"
+#include "model/grid/proxy_cell.h"
+#include "model/missions/mission_counter.h"
+#include "model/missions/mission_definition.h"
+#include "model/save/floor_save_data.h"
+#include "views/world/tutorial_arrow.h"
+
+namespace Velmora {
+namespace {
+
+/// Where the heads-up display covers the world, in the units of a screen canvas counted from the top: the bars down to
+/// `hudTop`, and below them the columns of buttons, `hudSides` wide, down to `hudColumnsEnd`. Signs keep clear of the
+/// same places.
+constexpr float hudTop = 430, hudSides = 170, hudColumnsEnd = 1250;
+
+/// On the screen and not under the heads-up display.
+bool IsInSight(Vec3 world) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreenPoint(world);
+    const Vec2 screen{Screen::Size()};
+    const float fromTop = screen.y - point.y, unit = Canvas::ScaleFactor();
+    if (point.z <= 0 || point.x < 0 || point.x > screen.x || fromTop < hudTop * unit || fromTop > screen.y)
+        return false;
+    const bool isBesideColumns = point.x < hudSides * unit || point.x > screen.x - hudSides * unit;
+    return !(isBesideColumns && fromTop < hudColumnsEnd * unit);
+}
+
+Ref<NaturalResourceData> StoneDataOf(const ProxyCell& cell) {
+    const auto records = cell.objectTemplate ? cell.objectTemplate->Get<EntityComponent>() : nullptr;
+    const auto stone = records ? records->GetComponentRaw<NaturalResourceComponent>() : nullptr;
+    return stone ? stone->naturalResourceData : nullptr;
+}
+
+}  // namespace
+
+void QuestGuideSystem::SetupEvents() {
+    gameEvent->onShowQuestUI.Add(this, &QuestGuideSystem::Follow);
+    gameEvent->onClearQuestUI.Add(this, [this](const auto&...) { Forget(); });
+    gameEvent->onHideQuestUI.Add(this, &QuestGuideSystem::Forget);
+}
+
+void QuestGuideSystem::Follow(Ref<AMissionDefinition> shown, std::shared_ptr<AMissionSaveData> shownProgress) {
+    quest = shown;
+    progress = std::move(shownProgress);
+    unseenSeconds = 0;
+}
+
+void QuestGuideSystem::Forget() {
+    quest = nullptr;
+    progress = nullptr;
+    Release();
+}
+
+void QuestGuideSystem::OnUpdate(float deltaTime) {
+    sinceGlance += deltaTime;
+    if (sinceGlance < GLANCE_SECONDS) return;
+    const float elapsed = std::exchange(sinceGlance, 0.0f);
+
+    const std::optional<StoneNeed> need = Player() ? Need() : std::nullopt;
+    const std::optional<Candidate> stone = need ? Unseen(*need, Player()->entity->transform->Position()) : std::nullopt;
+    if (!stone) {
+        unseenSeconds = 0;
+        Release();
+        return;
+    }
+    unseenSeconds += elapsed;
+    if (unseenSeconds >= UNSEEN_SECONDS) Point(*stone);
+}
+
+std::optional<StoneNeed> QuestGuideSystem::Need() const {
+    if (!quest || !progress || progress->isCompleted || !quest->missionCountTypeAttribute) return {};
+    Holding holding;
+    for (const Ref<DropItemComponent>& piece : Player()->data6->dropItems) {
+        if (piece->attribute->dropItemType == DropItemType::Coal) holding.fuel += piece->attribute->price;
+        if (piece->attribute->dropItemType == DropItemType::RareOre) ++holding.orePieces;
+    }
+    if (!floor->isClear) holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
+    return StonesNeeded(*quest->missionCountTypeAttribute, quest->goalCount - progress->progressCount, holding);
+}
+
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) {
+    std::optional<Candidate> nearest, current;
+    bool isAnyInSight = false;
+    const auto consider = [&](Vec2Int cell, Vec3 position) {
+        const Candidate candidate{cell, position, Distance(position, from)};
+        if (!nearest || candidate.distance < nearest->distance) nearest = candidate;
+        if (target == cell) current = candidate;
+    };
+    entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
+        const NaturalResourceComponent& stone = *group.data1;
+        if (isAnyInSight || stone.durability <= 0 || !group.entity->sceneObject->IsActiveInHierarchy()) return;
+        if (!need.Takes(*stone.naturalResourceData->dropItemAttribute)) return;
+        const Vec3 position = group.entity->transform->Position();
+        isAnyInSight = IsInSight(position);
+        consider(stone.id, position);
+    });
+    if (isAnyInSight) return {};
+
+    // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
+    if (!unspawnedStones) {
+        unspawnedStones.emplace();
+        for (const auto& cell : gameEvent->getFloorMainProxyGrid())
+            if (const Ref<NaturalResourceData> data = StoneDataOf(*cell); data && !cell->isSpawned)
+                unspawnedStones->emplace_back(cell, data);
+    }
+    std::vector<Vec2Int> broken;
+    for (const auto& record : floor->naturalResources)
+        if (record->currentDurability <= 0) broken.push_back(record->posID);
+    for (const auto& [cell, data] : *unspawnedStones) {
+        if (cell->isSpawned || !need.Takes(*data->dropItemAttribute)) continue;
+        if (std::ranges::count(broken, cell->gridPos) > 0) continue;
+        // Coal that was left on a cleared floor comes up as plain rock.
+        if (floor->isClear && data->dropItemAttribute->dropItemType == DropItemType::Coal) continue;
+        consider(cell->gridPos, cell->worldPos);
+    }
+    if (current && nearest && current->distance <= nearest->distance + RETARGET_MARGIN) return current;
+    return nearest;
+}
+
+bool QuestGuideSystem::HoldsArrow() const {
+    return mark && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == mark;
+}
+
+void QuestGuideSystem::Point(const Candidate& stone) {
+    const Ref<TutorialArrow> arrow = gameStat->tutorialArrow;
+    // A quest's own response points at what it shows, and keeps the arrow until its quest ends.
+    if (arrow && arrow->Target() && !HoldsArrow()) return;
+    if (!mark) mark = SceneObject::Create("QuestGuideMark");
+    mark->SetPosition(stone.position);
+    target = stone.cell;
+    if (!HoldsArrow()) gameEvent->onGenerateTutorialArrow(Player()->entity->transform, mark);
+}
+
+void QuestGuideSystem::Release() {
+    target.reset();
+    if (HoldsArrow()) gameEvent->onRemoveTutorialArrow();
+}
+
+}  // namespace Velmora

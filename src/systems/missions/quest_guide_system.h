@@ -1,0 +1,67 @@
+// Leads the player to the stones that the current quest still needs when he can see none of them: the scene's guide
+// arrow runs from him to the nearest one, including stones whose cells have not been made yet. It stands aside while a
+// quest's own response holds the arrow, and takes it away as soon as a stone that is needed comes into view or the
+// need is met.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "systems/framework/game_system.h"
+#include "systems/missions/stone_need.h"
+
+namespace Velmora {
+
+struct AMissionSaveData;
+struct NaturalResourceData;
+struct ProxyCell;
+
+class QuestGuideSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    /// How often the floor is looked over.
+    static constexpr float GLANCE_SECONDS = 0.25f;
+    /// How long no stone that is needed must have been in view before the arrow is shown, so that one that slips past
+    /// the edge of the screen does not make it flicker.
+    static constexpr float UNSEEN_SECONDS = 1;
+    /// A nearer stone takes the arrow over only when it is nearer by this much.
+    static constexpr float RETARGET_MARGIN = 2;
+
+    QuestGuideSystem(Ref<FloorDefinition> floorDefinition, std::shared_ptr<FloorSaveData> floor)
+        : floorDefinition(floorDefinition), floor(std::move(floor)) {}
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    struct Candidate {
+        Vec2Int cell{0};
+        Vec3 position{0};
+        float distance = 0;
+    };
+
+    void Follow(Ref<AMissionDefinition> quest, std::shared_ptr<AMissionSaveData> progress);
+    void Forget();
+    void Glance();
+    std::optional<StoneNeed> Need() const;
+    /// The nearest stone that is needed; nothing when one is in view or none is left.
+    std::optional<Candidate> Unseen(const StoneNeed& need, Vec3 from);
+    bool HoldsArrow() const;
+    void Point(const Candidate& stone);
+    void Release();
+
+    Ref<FloorDefinition> floorDefinition;
+    std::shared_ptr<FloorSaveData> floor;
+    Ref<AMissionDefinition> quest;
+    std::shared_ptr<AMissionSaveData> progress;
+    /// What the arrow points at; it stands on the chosen stone.
+    Ref<SceneObject> mark;
+    std::optional<Vec2Int> target;
+    /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
+    std::optional<std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>> unspawnedStones;
+    float sinceGlance = 0;
+    float unseenSeconds = 0;
+};
+
+}  // namespace Velmora
