@@ -28,14 +28,14 @@ Surface::~Surface() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Surface::Open(const std::string& title, Vec2Int size, uint32_t flags) {
+void Surface::Open(const std::string& title, Vec2Int size, uint32_t flags, std::optional<Vec2Int> corner) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              flags | SDL_WINDOW_OPENGL);
+    const Vec2Int place = corner.value_or(Vec2Int{static_cast<int>(SDL_WINDOWPOS_CENTERED)});
+    window = SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y, flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw GraphicsError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     renderer = std::make_unique<FrameRenderer>();

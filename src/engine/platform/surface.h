@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +34,8 @@ public:
 protected:
     /// `driver` names a video driver; null takes the desktop's.
     explicit Surface(const char* driver);
-    void Open(const std::string& title, Vec2Int size, uint32_t flags);
+    /// Without a corner the window is centred.
+    void Open(const std::string& title, Vec2Int size, uint32_t flags, std::optional<Vec2Int> corner = {});
 
     SDL_Window* window = nullptr;
     std::unique_ptr<FrameRenderer> renderer;

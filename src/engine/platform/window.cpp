@@ -7,12 +7,30 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/platform/file_system.h"
 #include "engine/render/frame_renderer.h"
 
 namespace Velmora {
 namespace {
 
 const Vec2Int smallestWindow{180, 320};
+
+/// A saved place on a screen that is gone is centred on the first.
+WindowPlace OnAScreen(const WindowPlace& place) {
+    SDL_Rect area{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &area);
+    const Vec2Int middle = place.corner.value_or(Vec2Int{0}) + place.size / 2;
+    bool isOnAScreen = false;
+    for (int display = 0; place.corner && !isOnAScreen && display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        isOnAScreen = SDL_GetDisplayUsableBounds(display, &bounds) == 0 && middle.x >= bounds.x &&
+                      middle.y >= bounds.y && middle.x < bounds.x + bounds.w && middle.y < bounds.y + bounds.h;
+        if (isOnAScreen) area = bounds;
+    }
+    WindowPlace moved = place;
+    if (!isOnAScreen) moved.corner.reset();
+    return moved.Within({area.x, area.y}, {area.w, area.h}, smallestWindow);
+}
 
 Vec2Int ComfortableSize() {
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -87,12 +105,18 @@ PictureArea PictureArea::Within(Vec2Int windowSize) {
     return {(windowSize - size) / 2, size};
 }
 
-Window::Window(const std::string& title, std::optional<Vec2Int> size) : Surface(nullptr) {
+Window::Window(const std::string& title, std::optional<Vec2Int> size, std::string placeFile)
+    : Surface(nullptr), placeFile(std::move(placeFile)) {
     if (IsInvisible()) throw GraphicsError("There is no display to draw on: neither X11 nor Wayland answers");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    Open(title, size.value_or(ComfortableSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<WindowPlace> saved =
+        size || this->placeFile.empty() ? std::nullopt : WindowPlace::Read(NativeFileSystem(), this->placeFile);
+    windowed = saved ? OnAScreen(*saved) : WindowPlace{size.value_or(ComfortableSize())};
+    Open(title, windowed.size,
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (windowed.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
+         windowed.corner);
     SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(0);
     SDL_EnableScreenSaver();
@@ -106,10 +130,36 @@ bool Window::PumpEvents() {
     bool isOpen = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         isOpen &= event.type != SDL_QUIT;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
         Feed(window, event);
     }
     Screen::SetSize(PictureSize());
+    if (!isOpen && !placeFile.empty()) Log::Guard([&] { CurrentPlace().Write(NativeFileSystem(), placeFile); });
     return isOpen;
+}
+
+WindowPlace Window::CurrentPlace() const {
+    const bool isFullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowPlace place = windowed;
+    if (!isFullScreen) {
+        SDL_GetWindowSize(window, &place.size.x, &place.size.y);
+        place.corner.emplace();
+        SDL_GetWindowPosition(window, &place.corner->x, &place.corner->y);
+    }
+    place.isFullScreen = isFullScreen;
+    return place;
+}
+
+void Window::ToggleFullScreen() {
+    windowed = CurrentPlace();
+    if (!windowed.isFullScreen) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Not every desktop gives the window back as it was, and one that opened filling the screen had no size before.
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, windowed.size.x, windowed.size.y);
+    if (windowed.corner) SDL_SetWindowPosition(window, windowed.corner->x, windowed.corner->y);
 }
 
 DrawStats Window::Present() {

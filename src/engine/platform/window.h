@@ -1,6 +1,8 @@
-// The game's resizable portrait window. A window of another shape than 9:16 to 9:21 shows the picture centred.
+// The game's resizable portrait window. A window of another shape than 9:16 to 9:21 shows the picture centred. F11
+// fills the screen or leaves it. Given a file, the window keeps its size, place and full screen there when it closes,
+// and opens as it was left.
 //
-//     Window window{"Velmora", size};
+//     Window window{"Velmora", size, dataFolder + "/Window.json"};
 //     while (window.PumpEvents()) { engine.RunFrame(seconds); window.Present(); }
 #pragma once
 
@@ -8,13 +10,15 @@
 
 #include "base/object.h"
 #include "engine/platform/surface.h"
+#include "engine/platform/window_place.h"
 
 namespace Velmora {
 
 class Window final : public Surface {
 public:
-    /// Without a size it is as large as fits the desktop comfortably.
-    Window(const std::string& title, std::optional<Vec2Int> size);
+    /// A size opens it so, centred. Without one it opens as it was left, brought inside the screen, or else as large
+    /// as fits the desktop comfortably.
+    Window(const std::string& title, std::optional<Vec2Int> size, std::string placeFile = {});
 
     /// The size of the picture in pixels.
     Vec2Int PictureSize() const;
@@ -25,6 +29,13 @@ public:
     DrawStats Present();
 
 private:
+    /// What to keep of the window now. While it fills the screen, the size and place are those from before.
+    WindowPlace CurrentPlace() const;
+    void ToggleFullScreen();
+
+    std::string placeFile;
+    /// Where the window was before it filled the screen.
+    WindowPlace windowed;
     /// Ends the subscription to the clipboard with the window.
     Object listener;
     bool isListening = false;
