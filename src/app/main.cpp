@@ -37,7 +37,10 @@ void Play(const std::string& dataFolder, const std::string& scene, std::optional
         return std::make_unique<Application>(Host{&clock, &random, &NativeFileSystem(), dataFolder},
                                              ReadContentFolder(contentFolder));
     });
-    Window window("Velmora", size, dataFolder + "/Window.json");
+    Window window({.title = "Velmora",
+                   .desktopId = "org.velmora.Velmora",
+                   .size = size,
+                   .placeFile = dataFolder + "/Window.json"});
     // Declared before the game, which plays through it to the end.
     std::unique_ptr<Speaker> speaker;
     const std::unique_ptr<Application> application = loading.get();

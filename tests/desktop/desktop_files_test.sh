@@ -24,7 +24,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
     [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" 2>/dev/null | xargs)" = "$size $size" ] || fail "no $size px icon"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
-grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
+for key in Icon StartupWMClass; do
+    grep -qx "$key=$id" "$prefix/share/applications/$id.desktop" || fail "the entry's $key is not $id"
+done
 
 # A picture that is renamed or removed in the repository must not leave the metainfo pointing at nothing.
 for url in $(grep -o '<image>[^<]*' "$prefix/share/metainfo/$id.metainfo.xml" | sed 's/<image>//'); do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Resizes the window program, ends it with SIGTERM and sees it open as it was left, also filling the screen.
+# Resizes the window program, ends it with SIGTERM and sees it open as it was left, also filling the screen, and known
+# to the desktop by its ID.
 # Run it under a display larger than the window: xvfb-run -a -s '-screen 0 1080x2400x24' window_place_test.sh PROGRAM
 set -euo pipefail
 game=$1
@@ -34,6 +35,8 @@ size_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 
 touch "$work/log"
 launch
+# Docks match the window to its desktop entry by this name.
+[ "$(xdotool search --classname org.velmora.Velmora)" = "$window" ] || fail "the window is not known by its desktop ID"
 xdotool windowsize "$window" 600 1000
 within 10 size_is 600x1000 || fail "the window could not be resized"
 sleep 1

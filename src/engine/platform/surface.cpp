@@ -3,12 +3,17 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/render/frame_renderer.h"
 
 namespace Velmora {
 
-Surface::Surface(const char* driver) {
+Surface::Surface(const char* driver, const std::string& desktopId) {
+    // SDL reads these once, as the video starts, and a player's own setting comes first.
+    if (!desktopId.empty())
+        for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+            setenv(name, desktopId.c_str(), /*overwrite=*/0);
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     // Wayland cannot work without this folder, and complains aloud when it is tried.
     if (!driver && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");

@@ -32,8 +32,8 @@ public:
     void SaveScreenshot(const std::string& path);
 
 protected:
-    /// `driver` names a video driver; null takes the desktop's.
-    explicit Surface(const char* driver);
+    /// `driver` names a video driver; null takes the desktop's. A desktop ID names the program to the desktop.
+    explicit Surface(const char* driver, const std::string& desktopId = {});
     /// Without a corner the window is centred.
     void Open(const std::string& title, Vec2Int size, uint32_t flags, std::optional<Vec2Int> corner = {});
 

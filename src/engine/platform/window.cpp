@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/program_folder.h"
 #include "engine/render/frame_renderer.h"
 
 namespace Velmora {
@@ -30,6 +32,13 @@ WindowPlace OnAScreen(const WindowPlace& place) {
     WindowPlace moved = place;
     if (!isOnAScreen) moved.corner.reset();
     return moved.Within({area.x, area.y}, {area.w, area.h}, smallestWindow);
+}
+
+/// Desktops that read no desktop entry show this one in the title bar and the task switcher.
+void ShowIcon(SDL_Window* window, const std::string& desktopId) {
+    const std::string path = ProgramFolder() + "/../share/icons/hicolor/128x128/apps/" + desktopId + ".png";
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon{IMG_Load(path.c_str()), SDL_FreeSurface};
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 Vec2Int ComfortableSize() {
@@ -105,18 +114,19 @@ PictureArea PictureArea::Within(Vec2Int windowSize) {
     return {(windowSize - size) / 2, size};
 }
 
-Window::Window(const std::string& title, std::optional<Vec2Int> size, std::string placeFile)
-    : Surface(nullptr), placeFile(std::move(placeFile)) {
+Window::Window(WindowSettings settings)
+    : Surface(nullptr, settings.desktopId), placeFile(std::move(settings.placeFile)) {
     if (IsInvisible()) throw GraphicsError("There is no display to draw on: neither X11 nor Wayland answers");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const std::optional<WindowPlace> saved =
-        size || this->placeFile.empty() ? std::nullopt : WindowPlace::Read(NativeFileSystem(), this->placeFile);
-    windowed = saved ? OnAScreen(*saved) : WindowPlace{size.value_or(ComfortableSize())};
-    Open(title, windowed.size,
+        settings.size || placeFile.empty() ? std::nullopt : WindowPlace::Read(NativeFileSystem(), placeFile);
+    windowed = saved ? OnAScreen(*saved) : WindowPlace{settings.size.value_or(ComfortableSize())};
+    Open(settings.title, windowed.size,
          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (windowed.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
          windowed.corner);
+    if (!settings.desktopId.empty()) ShowIcon(window, settings.desktopId);
     SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(0);
     SDL_EnableScreenSaver();

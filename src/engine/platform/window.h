@@ -2,7 +2,7 @@
 // fills the screen or leaves it. Given a file, the window keeps its size, place and full screen there when it closes,
 // and opens as it was left.
 //
-//     Window window{"Velmora", size, dataFolder + "/Window.json"};
+//     Window window{{.title = "Velmora", .desktopId = "org.example.Game", .placeFile = dataFolder + "/Window.json"}};
 //     while (window.PumpEvents()) { engine.RunFrame(seconds); window.Present(); }
 #pragma once
 
@@ -14,11 +14,21 @@
 
 namespace Velmora {
 
+struct WindowSettings {
+    std::string title;
+    /// The name of the desktop entry and of the icon, by which docks and task bars know the window. The icon is found
+    /// where it is installed beside the program.
+    std::string desktopId;
+    /// Opens it so, centred. Without a size it opens as it was left, brought inside the screen, or else as large as
+    /// fits the desktop comfortably.
+    std::optional<Vec2Int> size;
+    /// Where it keeps its size and place; none keeps nothing.
+    std::string placeFile;
+};
+
 class Window final : public Surface {
 public:
-    /// A size opens it so, centred. Without one it opens as it was left, brought inside the screen, or else as large
-    /// as fits the desktop comfortably.
-    Window(const std::string& title, std::optional<Vec2Int> size, std::string placeFile = {});
+    explicit Window(WindowSettings settings);
 
     /// The size of the picture in pixels.
     Vec2Int PictureSize() const;
