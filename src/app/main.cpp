@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     line.set_version_flag("--version", "Velmora " VELMORA_VERSION);
     line.add_option("--data-dir", dataFolder, "Where saves are kept (default: ~/.local/share/velmora)")
         ->type_name("DIR");
-    line.add_option("--size", size, "The window in pixels")
+    line.add_option("--size", size, "The window in pixels, in place of the size it was left at")
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(180, 8192));

@@ -2,23 +2,7 @@
 # Resizes the window program, ends it with SIGTERM and sees it open as it was left, also filling the screen, and known
 # to the desktop by its ID.
 # Run it under a display larger than the window: xvfb-run -a -s '-screen 0 1080x2400x24' window_place_test.sh PROGRAM
-set -euo pipefail
-game=$1
-work=$(mktemp -d)
-trap 'kill -KILL ${pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAILED: $*"
-    cat "$work/log"
-    exit 1
-}
-
-# within SECONDS COMMAND...
-within() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do [ $SECONDS -lt $end ] && sleep 0.2 || return 1; done
-}
+source "$(dirname "$0")/helpers.sh"
 
 launch() {
     "$game" --data-dir "$work/data" "$@" 2>>"$work/log" &
@@ -33,7 +17,6 @@ end() {
 
 size_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 
-touch "$work/log"
 launch
 # Docks match the window to its desktop entry by this name.
 [ "$(xdotool search --classname org.velmora.Velmora)" = "$window" ] || fail "the window is not known by its desktop ID"

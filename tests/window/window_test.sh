@@ -1,23 +1,7 @@
 #!/usr/bin/env bash
 # Plays the window program with real mouse events. Run it under a display: xvfb-run -a window_test.sh PROGRAM
-set -euo pipefail
-game=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/helpers.sh"
 data=$work/data
-trap 'kill -KILL ${pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAILED: $*"
-    cat "$work/log"
-    exit 1
-}
-
-# within SECONDS COMMAND...
-within() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do [ $SECONDS -lt $end ] && sleep 0.2 || return 1; done
-}
 
 drag_and_see_it_saved() {
     xdotool mousemove --window "$window" 180 400 mousedown 1 sleep 0.3 mousemove_relative 20 0 sleep 0.3 \
@@ -25,7 +9,6 @@ drag_and_see_it_saved() {
     grep -qs '"hasMovedOnce":true' "$data/SaveData/Tutorial.dat"
 }
 
-touch "$work/log"
 if env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/unused" 2>"$work/blind"; then fail "it ran without a display"; fi
 grep -q "no display" "$work/blind" || fail "without a display it said: $(cat "$work/blind")"
 

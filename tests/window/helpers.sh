@@ -1,0 +1,20 @@
+# What the window tests share, sourced with the program as $1: a work folder that goes with the game's process, the
+# game's log in $work/log, and a way to wait.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'kill -KILL ${pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+touch "$work/log"
+
+fail() {
+    echo "FAILED: $*"
+    cat "$work/log"
+    exit 1
+}
+
+# within SECONDS COMMAND...
+within() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do [ $SECONDS -lt $end ] && sleep 0.2 || return 1; done
+}
