@@ -21,6 +21,8 @@ lintian --fail-on error "$package" || fail "lintian found errors"
 dpkg-deb -x "$package" "$work/root"
 ! grep -q "$build" "$work/root/usr/bin/velmora" || fail "the program holds the build folder's path"
 [ "$("$work/root/usr/bin/velmora" --version)" = "Velmora $version" ] || fail "the unpacked program does not run"
+zcat "$work/root/usr/share/doc/velmora/changelog.gz" | head -1 | grep -qF "velmora ($version)" ||
+    fail "the changelog's newest entry is not $version"
 for folder in content sounds; do
     [ -d "$work/root/usr/share/velmora/$folder" ] || fail "no $folder where the program looks for it"
 done
