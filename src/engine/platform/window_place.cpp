@@ -16,8 +16,8 @@ std::optional<WindowPlace> WindowPlace::Read(FileSystem& files, const std::strin
         place.isFullScreen = stored.value("fullScreen", false);
         if (place.size.x <= 0 || place.size.y <= 0) throw std::runtime_error("It holds no size.");
         return place;
-    } catch (const std::exception& failure) {
-        Log::Warning("[Window] Ignoring {}: {}", path, failure.what());
+    } catch (const std::exception&) {
+        // Not logged: the window opens while the content loads on another thread, which may be logging.
         return std::nullopt;
     }
 }
