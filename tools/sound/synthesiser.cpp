@@ -109,28 +109,4 @@ StereoSamples Synthesise(const AudioClip& clip) {
     return mix;
 }
 
-std::string EncodeWav(const StereoSamples& samples) {
-    constexpr int frameBytes = 4;
-    std::string bytes;
-    const auto put = [&bytes](int64_t value, int size) {
-        for (int index = 0; index < size; ++index) bytes.push_back(static_cast<char>(value >> (8 * index)));
-    };
-    const int64_t dataBytes = std::ssize(samples) * frameBytes;
-    bytes += "RIFF";
-    put(36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);  // the size of the format block
-    put(1, 2);   // plain samples
-    put(2, 2);   // channels
-    put(soundSampleRate, 4);
-    put(int64_t{soundSampleRate} * frameBytes, 4);
-    put(frameBytes, 2);
-    put(16, 2);  // bits
-    bytes += "data";
-    put(dataBytes, 4);
-    for (Vec2 sample : samples)
-        for (float side : {sample.x, sample.y}) put(std::lrint(Clamp(side, -1.0f, 1.0f) * 32767), 2);
-    return bytes;
-}
-
 }  // namespace Velmora
