@@ -1,7 +1,9 @@
-// The modal card that stands in for a full-screen ad.
+// The modal card that the offline provider shows for a full-screen ad: one of the game's house ads, the countdown of a
+// rewarded ad and the button that closes it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/color.h"
 #include "engine/scene/behaviour.h"
@@ -9,6 +11,7 @@
 namespace Velmora {
 
 class Button;
+class HouseAd;
 class Image;
 class Text;
 
@@ -16,6 +19,10 @@ class LocalAdCard final : public Behaviour {
 public:
     Ref<Text> titleText;
     Ref<Text> messageText;
+    /// Holds the house ads' pictures.
+    Ref<SceneObject> picture;
+    /// Shown in turn, one for each ad.
+    std::vector<Ref<HouseAd>> houseAds;
     /// Only a rewarded ad shows the bar.
     Ref<SceneObject> rewardBar;
     Ref<Image> rewardFill;
@@ -27,6 +34,9 @@ public:
     Color skipColor, continueColor;
 
     bool IsOpen() const { return Self().IsActiveSelf(); }
+    /// Shows the house ad after the one shown last.
+    void OpenHouseAd();
+    /// Words without a picture.
     void Open(const std::string& title, const std::string& message);
     void ShowRewardProgress(float secondsWatched, float secondsNeeded);
     void Close() { Self().SetActive(false); }
@@ -34,7 +44,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void Show(const std::string& title, const std::string& message, Ref<HouseAd> houseAd);
     void ShowCloseButton(bool isForfeiting);
+
+    size_t adsShown = 0;
 };
 
 }  // namespace Velmora
