@@ -25,9 +25,11 @@ Vec2 DeviceGain(StereoGain gain) {
     return Vec2{std::round(gain.left / level * 255) / 255, std::round(gain.right / level * 255) / 255} * volume;
 }
 
+float Level(Vec2 sample) { return std::max(std::abs(sample.x), std::abs(sample.y)); }
+
 float PeakDecibels(const StereoSamples& samples) {
     float peak = 0;
-    for (Vec2 sample : samples) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    for (Vec2 sample : samples) peak = std::max(peak, Level(sample));
     return Decibels(double{peak} * peak);
 }
 
@@ -153,9 +155,11 @@ void WavSpeaker::Write(const std::string& path) {
         {"seconds", static_cast<double>(sum.size()) / soundSampleRate},
         {"peak", PeakDecibels(sum)},
         {"outputPeak", PeakDecibels(output)},
+        {"peakSeconds",
+         sum.empty() ? 0.0
+                     : static_cast<double>(std::ranges::max_element(sum, {}, Level) - sum.begin()) / soundSampleRate},
         {"samplesOverCeiling",
-         std::ranges::count_if(
-             sum, [](Vec2 sample) { return std::max(std::abs(sample.x), std::abs(sample.y)) > Limiter::ceiling; })},
+         std::ranges::count_if(sum, [](Vec2 sample) { return Level(sample) > Limiter::ceiling; })},
         {"shareAbove2kHz", ShareAbove(output, 2000)},
     };
     for (const auto& [name, clip] : clips) {
