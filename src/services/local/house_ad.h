@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "base/fields.h"
 #include "engine/scene/behaviour.h"
 
@@ -13,8 +14,10 @@ class HouseAd final : public Behaviour {
 public:
     std::string headline;
     std::string line;
+    /// The card's header takes it on.
+    Color accent;
 
-    void Describe(Fields& fields) override { fields("headline", headline)("line", line); }
+    void Describe(Fields& fields) override { fields("headline", headline)("line", line)("accent", accent); }
 };
 
 }  // namespace Velmora

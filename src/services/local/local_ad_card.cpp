@@ -20,6 +20,8 @@ void LocalAdCard::Open(const std::string& title, const std::string& message) { S
 void LocalAdCard::Show(const std::string& title, const std::string& message, Ref<HouseAd> houseAd) {
     titleText->SetText(title);
     messageText->SetText(message);
+    if (!headerColor) headerColor = headerImage->color;
+    headerImage->color = houseAd ? houseAd->accent : *headerColor;
     picture->SetActive(static_cast<bool>(houseAd));
     for (const Ref<HouseAd>& each : houseAds) each->Self().SetActive(each == houseAd);
     rewardBar->SetActive(false);
@@ -42,7 +44,8 @@ void LocalAdCard::ShowCloseButton(bool isForfeiting) {
 }
 
 void LocalAdCard::Describe(Fields& fields) {
-    fields("titleText", titleText)("messageText", messageText)("picture", picture)("houseAds", houseAds);
+    fields("titleText", titleText)("messageText", messageText)("headerImage", headerImage);
+    fields("picture", picture)("houseAds", houseAds);
     fields("rewardBar", rewardBar)("rewardFill", rewardFill)("rewardText", rewardText);
     fields("closeButton", closeButton)("closeImage", closeImage)("closeText", closeText);
     fields("skipColor", skipColor)("continueColor", continueColor);

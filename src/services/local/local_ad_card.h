@@ -2,6 +2,7 @@
 // rewarded ad and the button that closes it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class LocalAdCard final : public Behaviour {
 public:
     Ref<Text> titleText;
     Ref<Text> messageText;
+    /// Behind the title, in the house ad's colour.
+    Ref<Image> headerImage;
     /// Holds the house ads' pictures.
     Ref<SceneObject> picture;
     /// Shown in turn, one for each ad.
@@ -47,6 +50,8 @@ private:
     void Show(const std::string& title, const std::string& message, Ref<HouseAd> houseAd);
     void ShowCloseButton(bool isForfeiting);
 
+    /// The header's own, for words without a picture. Kept from the first showing, since the card is made unseen.
+    std::optional<Color> headerColor;
     size_t adsShown = 0;
 };
 
