@@ -133,6 +133,12 @@ const StereoSamples& WavSpeaker::Load(const std::string& name) {
 }
 
 void WavSpeaker::Write(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << EncodeWav(output);
+    std::ofstream(path + ".json") << Report() << '\n';
+}
+
+std::string WavSpeaker::Report() {
+    // What still plays counts as heard so far.
     for (const Voice& voice : voices) Retire(voice);
     voices.clear();
 
@@ -171,9 +177,7 @@ void WavSpeaker::Write(const std::string& path) {
                  {"shareAbove2kHz", ShareAbove(files.at(name), 2000)},
                  {"seconds", static_cast<double>(files.at(name).size()) / soundSampleRate}};
     }
-
-    std::ofstream(path, std::ios::binary) << EncodeWav(output);
-    std::ofstream(path + ".json") << report.dump(2) << '\n';
+    return report.dump(2);
 }
 
 }  // namespace Velmora

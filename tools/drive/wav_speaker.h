@@ -24,7 +24,10 @@ public:
 
     /// Mixes on until `seconds` of sound have been made in all.
     void RenderUntil(double seconds);
-    /// The mix to `path`, and to `path` + ".json" each clip's level as heard, the peak and the share of treble.
+    /// Ends every voice. JSON: each clip's level as heard, the peak before and after the limiter and the share of
+    /// treble.
+    std::string Report();
+    /// Ends every voice, and writes the mix to `path` and the report to `path` + ".json".
     void Write(const std::string& path);
 
 private:
