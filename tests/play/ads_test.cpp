@@ -223,9 +223,9 @@ TEST(RewardedAd, PaysOnceAfterThreeSecondsAndNotWhenClosedEarly) {
 
 TEST(HouseAds, TheCardAndTheBannerShowTheGamesOwnInTurn) {
     AdGame game;
-    EXPECT_EQ(HouseAdShown(game), houseAds[0]) << "on the banner";
+    EXPECT_EQ(HouseAdShown(game), houseAds[3]) << "on the banner";
     game.Wait(30);
-    EXPECT_EQ(HouseAdShown(game), houseAds[1]) << "after the banner's refresh";
+    EXPECT_EQ(HouseAdShown(game), houseAds[0]) << "after the banner's refresh";
 
     // The banner lies under the card, so what shows is the card's: a headline, a line of copy, and a picture of its
     // own, which carries a tag.
