@@ -9,6 +9,8 @@
 #include "services/analytics/analytics_utility.h"
 #include "services/analytics/byte_brew_initializer.h"
 #include "services/device/haptics_utility.h"
+#include "services/local/house_ad.h"
+#include "services/local/local_ad_banner.h"
 #include "services/local/local_ad_card.h"
 #include "services/local/local_ad_mediator.h"
 #include "services/local/local_analytics.h"
@@ -39,7 +41,8 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<GoogleDocsWriterSettings, GoogleDocsWriterMB, GoogleDocsWriterComponent>();
 
     // The offline providers.
-    types.Add<ServiceLog, LocalAdMediator, LocalAdCard, LocalEventAnalytics, LocalAttributionTracker>();
+    types.Add<ServiceLog, LocalAdMediator, LocalAdCard, HouseAd, LocalAdBanner, LocalEventAnalytics>();
+    types.Add<LocalAttributionTracker>();
     types.Add<LocalNotificationCenter, LocalVibrator, LocalStoreReview>();
 }
 

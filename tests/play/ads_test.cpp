@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "app/game_main.h"
 #include "engine/platform/file_system.h"
 #include "engine/time.h"
@@ -19,6 +21,16 @@ using namespace testing;
 using namespace AdTypeDefinition;
 
 constexpr const char* countdown = "Ad Break...";
+/// The headlines of the house ads, in the order in which they come round.
+constexpr std::array<const char*, 4> houseAds = {"The Ice Caverns", "A Sharper Pickaxe", "The Magma Depths",
+                                                 "Twelve Treasures"};
+
+/// The one house ad whose headline is on screen, or none.
+std::string HouseAdShown(const Playtest& game) {
+    std::string shown;
+    for (const char* headline : houseAds) shown += game.Shows(headline) ? headline : "";
+    return shown;
+}
 
 /// The game with a forced ad's reward and the current quest under the test's control.
 struct AdGame : Playtest {
@@ -209,9 +221,33 @@ TEST(RewardedAd, PaysOnceAfterThreeSecondsAndNotWhenClosedEarly) {
                 IsSupersetOf({Pair("source", "applovin_max_sdk"), Pair("currency", "USD"), Pair("unit", "rewarded")}));
 }
 
+TEST(HouseAds, TheCardAndTheBannerShowTheGamesOwnInTurn) {
+    AdGame game;
+    EXPECT_EQ(HouseAdShown(game), houseAds[3]) << "on the banner";
+    game.Wait(30);
+    EXPECT_EQ(HouseAdShown(game), houseAds[0]) << "after the banner's refresh";
+
+    // The banner lies under the card, so what shows is the card's: a headline, a line of copy, and a picture of its
+    // own, which carries a tag.
+    const std::array<std::array<const char*, 3>, 5> cards = {{{houseAds[0], "sapphire", "Explore"},
+                                                              {houseAds[1], "workshop", "Upgrade"},
+                                                              {houseAds[2], "sunstone", "Explore"},
+                                                              {houseAds[3], "Chests", "Collect"},
+                                                              {houseAds[0], "sapphire", "Explore"}}};
+    for (const auto& [headline, word, tag] : cards) {
+        game.Pacing().isShowInterstitial = true;
+        game.Ads().ShowInterstitial({}, InstAdTyppe_NewStone);
+        game.RunFrames(2);
+        ASSERT_TRUE(IsAdShowing(game));
+        EXPECT_EQ(HouseAdShown(game), headline);
+        EXPECT_TRUE(game.Shows(word) && game.Shows(tag)) << headline;
+        CloseAd(game);
+    }
+}
+
 TEST(NoAds, ATimedPeriodHoldsBackBannerAndTimerUntilItEnds) {
     AdGame game;
-    EXPECT_TRUE(game.Shows("Banner"));
+    EXPECT_NE(HouseAdShown(game), "");
     AdsSaveData& record = game.Saved<AdsSaveData>();
     record.isShowBanner = record.isShowInterstitial = false;
     record.noAdsDepriveDate = ToBinaryDate(Time::Now().AddSeconds(3600));
@@ -219,13 +255,13 @@ TEST(NoAds, ATimedPeriodHoldsBackBannerAndTimerUntilItEnds) {
     int endings = 0;
     game.Ads().onFinishNoAds.Add([&] { ++endings; });
     game.Wait(1);
-    EXPECT_FALSE(game.Shows("Banner"));
+    EXPECT_EQ(HouseAdShown(game), "");
     EXPECT_EQ(game.Pacing().playCounter, 0);
 
     game.MoveClock(3600);
     game.Wait(1);
     EXPECT_EQ(endings, 1);
-    EXPECT_TRUE(game.Shows("Banner"));
+    EXPECT_NE(HouseAdShown(game), "");
     EXPECT_TRUE(game.Saved<AdsSaveData>().isShowInterstitial);
 }
 

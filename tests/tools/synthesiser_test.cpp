@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/device_speaker.h"
+#include "sound/sound_meter.h"
 #include "support/test_engine.h"
 
 namespace Velmora {
@@ -18,6 +19,18 @@ constexpr const char* tuningFork = R"({
 })";
 
 float Level(Vec2 sample) { return std::max(std::abs(sample.x), std::abs(sample.y)); }
+
+TEST(Synthesiser, LiftsTheTrebleAndLeavesTheBass) {
+    // A4 with its third octave, as loud.
+    TestEngine game(R"({
+      "Octaves": {"type": "Instrument", "tones": [{"sustain": 1}, {"ratio": 8, "sustain": 1}]},
+      "Plain": {"type": "AudioClip", "tracks": [{"instrument": "Octaves", "notes": ["A4"]}]},
+      "Bright": {"type": "AudioClip", "treble": 12, "tracks": [{"instrument": "Octaves", "notes": ["A4"]}]}
+    })");
+    const auto share = [](const char* name) { return ShareAbove(Synthesise(*Assets::Find<AudioClip>(name)), 2000); };
+    EXPECT_NEAR(share("Plain"), 0.5, 0.02);
+    EXPECT_GT(share("Bright"), 0.9);
+}
 
 TEST(Synthesiser, PlaysInTune) {
     TestEngine game(tuningFork);
@@ -36,20 +49,21 @@ TEST(Synthesiser, EveryClipOfTheGameIsAudibleAndClean) {
         const auto count = static_cast<float>(samples.size());
         EXPECT_NEAR(count / soundSampleRate, clip->Length(), 0.001f);
 
-        float peak = 0, power = 0, steepest = 0;
+        float peak = 0, power = 0;
         Vec2 sum{0};
         for (size_t index = 0; index < samples.size(); ++index) {
             peak = std::max(peak, Level(samples[index]));
             power += SqrLength(samples[index]) / 2;
             sum += samples[index];
-            if (index > 0 && index < 100) steepest = std::max(steepest, Level(samples[index] - samples[index - 1]));
         }
         EXPECT_LT(peak, 0.71f) << "no room left for other sounds";
         EXPECT_GT(std::sqrt(power / count), 0.005f) << "too quiet";
         EXPECT_LT(Level(sum / count), 0.001f) << "off centre";
 
         if (clip->isSeamless) {
-            EXPECT_LE(Level(samples.front() - samples.back()), steepest) << "a click at the seam";
+            const LoopSeam seam = MeasureSeam(samples, *clip);
+            EXPECT_TRUE(seam.IsSeamless()) << "the level jumps " << seam.levelJump << " dB at the seam and "
+                                           << seam.usualLevelJump << " dB at a bar line; the wave " << seam.waveJump;
         } else {
             EXPECT_LT(Level(samples.front()), 0.001f) << "a click at the start";
             const float tail = Level(*std::ranges::max_element(samples.end() - 441, samples.end(), {}, Level));

@@ -5,6 +5,7 @@
 #include "core/game_entry.h"
 #include "core/presenter_controller.h"
 #include "drive/walker.h"
+#include "drive/wav_speaker.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/platform/background_work.h"
@@ -44,7 +45,7 @@ void DrivenGame::Boot() {
     files.CreateFolder(options.dataFolder);
     const std::string folder =
         options.contentFolder.empty() ? Application::DefaultContentFolder() : options.contentFolder;
-    application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder},
+    application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder, options.recorder},
                                                 ReadContentFolder(folder), options.overrides);
     Screen::SetSize(options.size);
     application->Start(options.scene);
@@ -65,6 +66,7 @@ void DrivenGame::RunFrame() {
     clock.now = clock.now + TimeSpan{ticksAfter(framesRun + 1) - ticksAfter(framesRun)};
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
+    if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
     if (options.render) Draw();
 }
 

@@ -21,6 +21,7 @@ namespace Velmora {
 class Application;
 class GameMain;
 class OffscreenSurface;
+class WavSpeaker;
 
 struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -41,6 +42,8 @@ struct DriveOptions {
     bool trace = false;
     /// The machine's own when null.
     FileSystem* files = nullptr;
+    /// Hears the game, in step with its frames, when not null.
+    WavSpeaker* recorder = nullptr;
 };
 
 class DrivenGame : public Object {

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "drive/driven_game.h"
 #include "drive/script.h"
+#include "drive/wav_speaker.h"
 #include "engine/platform/system_clock.h"
 
 using namespace Velmora;
@@ -25,7 +26,7 @@ int main(int count, char** arguments) {
     DriveOptions options;
     options.contentFolder = Application::DefaultContentFolder();
     std::pair size{options.size.x, options.size.y};
-    std::string clock;
+    std::string clock, soundFile;
     bool checkContent = false;
 
     CLI::App line{"Plays Velmora from a script on standard input, without a window."};
@@ -40,6 +41,8 @@ int main(int count, char** arguments) {
     line.add_option("--clock", clock, "The local time at the start, as \"2027-01-04 09:00:00\" (default: now)");
     line.add_flag("--render", options.render, "Draw every frame");
     line.add_flag("--trace", options.trace, "Tell each of the autoplayer's errands");
+    line.add_option("--sound", soundFile,
+                    "Mix the game's sound into this WAV file, with a report of its levels beside it");
     line.add_flag("--check-content", checkContent, "Only report mistakes in the content");
     CLI11_PARSE(line, count, arguments);
 
@@ -53,7 +56,13 @@ int main(int count, char** arguments) {
         if (!start) throw DriveError("--clock takes a time such as \"2027-01-04 09:00:00\"");
         options.clock = *start;
         options.size = {size.first, size.second};
-        return Play(options);
+        if (soundFile.empty()) return Play(options);
+        // The rendered sounds lie beside the content, as for the window program.
+        WavSpeaker recorder(options.contentFolder.substr(0, options.contentFolder.rfind('/')) + "/sounds");
+        options.recorder = &recorder;
+        const int status = Play(options);
+        recorder.Write(soundFile);
+        return status;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -1,4 +1,5 @@
-// velmora-sounds: renders every clip of a content folder to a WAV file named after it.
+// velmora-sounds: renders every clip of a content folder to a WAV file named after it, and may tell how well each loop
+// joins its end to its start.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +8,20 @@
 #include "engine/assets/content.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_module.h"
+#include "sound/sound_meter.h"
 #include "sound/synthesiser.h"
 
 namespace Velmora {
 namespace {
 
-bool RenderFolder(const std::string& input, const std::filesystem::path& output) {
+void ReportSeam(const AudioClip& clip, const StereoSamples& samples) {
+    const LoopSeam seam = MeasureSeam(samples, clip);
+    fmt::print(R"({{"clip": "{}", "levelJump": {:.2f}, "usualLevelJump": {:.2f}, "waveJump": {:.3f}, "seamless": {}}})"
+               "\n",
+               clip.assetName, seam.levelJump, seam.usualLevelJump, seam.waveJump, seam.IsSeamless());
+}
+
+bool RenderFolder(const std::string& input, const std::filesystem::path& output, bool reportsSeams) {
     TypeRegistry types;
     types.Add<Asset>();
     RegisterAudioTypes(types);
@@ -27,8 +36,9 @@ bool RenderFolder(const std::string& input, const std::filesystem::path& output)
         if (!clip) continue;
         const std::filesystem::path path = output / (clip->assetName + ".wav");
         std::ofstream file(path, std::ios::binary);
-        if (!(file << EncodeWav(Synthesise(*clip)) << std::flush))
-            throw std::runtime_error("Cannot write " + path.string());
+        const StereoSamples samples = Synthesise(*clip);
+        if (!(file << EncodeWav(samples) << std::flush)) throw std::runtime_error("Cannot write " + path.string());
+        if (reportsSeams && clip->isSeamless) ReportSeam(*clip, samples);
     }
     return true;
 }
@@ -41,9 +51,11 @@ int main(int argc, char** argv) {
     std::string input, output;
     app.add_option("recipes", input, "The folder of recipes")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", output, "The folder to write to")->required();
+    bool reportsSeams = false;
+    app.add_flag("--seams", reportsSeams, "Print a line of JSON on how each loop joins its end to its start");
     CLI11_PARSE(app, argc, argv);
     try {
-        return Velmora::RenderFolder(input, output) ? 0 : 1;
+        return Velmora::RenderFolder(input, output, reportsSeams) ? 0 : 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/instrument.h"
@@ -77,6 +78,32 @@ void RemoveOffset(StereoSamples& mix) {
     }
 }
 
+/// A high shelf from about 2 kHz up, of `decibels` (the usual two-pole shelf, with the gentlest slope that does not
+/// overshoot).
+void LiftTreble(float decibels, StereoSamples& mix) {
+    if (decibels == 0) return;
+    constexpr double corner = 2 * std::numbers::pi * 2000 / soundSampleRate;
+    const double amplitude = std::pow(10.0, decibels / 40.0);
+    const double cosine = std::cos(corner), alpha = std::sin(corner) / std::sqrt(2.0);
+    const double root = 2 * std::sqrt(amplitude) * alpha;
+    const double b0 = amplitude * ((amplitude + 1) + (amplitude - 1) * cosine + root);
+    const double b1 = -2 * amplitude * ((amplitude - 1) + (amplitude + 1) * cosine);
+    const double b2 = amplitude * ((amplitude + 1) + (amplitude - 1) * cosine - root);
+    const double a0 = (amplitude + 1) - (amplitude - 1) * cosine + root;
+    const double a1 = 2 * ((amplitude - 1) - (amplitude + 1) * cosine);
+    const double a2 = (amplitude + 1) - (amplitude - 1) * cosine - root;
+    for (int ear : {0, 1}) {
+        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+        for (Vec2& sample : mix) {
+            const double in = sample[ear];
+            const double out = (b0 * in + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2) / a0;
+            in2 = std::exchange(in1, in);
+            out2 = std::exchange(out1, out);
+            sample[ear] = static_cast<float>(out);
+        }
+    }
+}
+
 void CutToLength(const AudioClip& clip, StereoSamples& mix) {
     const size_t length = std::max<size_t>(SampleCount(clip.Length()), 1);
     if (clip.isSeamless)
@@ -104,33 +131,10 @@ StereoSamples Synthesise(const AudioClip& clip) {
     for (const Track& track : clip.tracks) AddTrack(clip, track, mix, sent);
     AddRoom(std::move(sent), clip.roomTime, mix);
     RemoveOffset(mix);
+    LiftTreble(clip.treble, mix);
     CutToLength(clip, mix);
     SetPeak(clip.peak, mix);
     return mix;
-}
-
-std::string EncodeWav(const StereoSamples& samples) {
-    constexpr int frameBytes = 4;
-    std::string bytes;
-    const auto put = [&bytes](int64_t value, int size) {
-        for (int index = 0; index < size; ++index) bytes.push_back(static_cast<char>(value >> (8 * index)));
-    };
-    const int64_t dataBytes = std::ssize(samples) * frameBytes;
-    bytes += "RIFF";
-    put(36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);  // the size of the format block
-    put(1, 2);   // plain samples
-    put(2, 2);   // channels
-    put(soundSampleRate, 4);
-    put(int64_t{soundSampleRate} * frameBytes, 4);
-    put(frameBytes, 2);
-    put(16, 2);  // bits
-    bytes += "data";
-    put(dataBytes, 4);
-    for (Vec2 sample : samples)
-        for (float side : {sample.x, sample.y}) put(std::lrint(Clamp(side, -1.0f, 1.0f) * 32767), 2);
-    return bytes;
 }
 
 }  // namespace Velmora

@@ -14,7 +14,7 @@ void Track::Describe(Fields& fields) {
 
 void AudioClip::Describe(Fields& fields) {
     fields("tempo", tempo)("beats", beats)("beatsPerBar", beatsPerBar)("isSeamless", isSeamless);
-    fields("peak", peak)("roomTime", roomTime)("tracks", tracks);
+    fields("peak", peak)("roomTime", roomTime)("treble", treble)("tracks", tracks);
 }
 
 void AudioClip::Validate(std::vector<std::string>& problems) {

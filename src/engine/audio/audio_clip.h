@@ -43,6 +43,9 @@ public:
     float peak = -6;
     /// Seconds in which the reverberation dies away.
     float roomTime = 1;
+    /// Decibels by which what lies above about 2 kHz is lifted: the bite of the notes and the air of the room, which
+    /// would otherwise drown under the bass.
+    float treble = 0;
     std::vector<Track> tracks;
 
     /// Seconds.

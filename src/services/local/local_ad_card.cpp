@@ -5,12 +5,25 @@
 #include "base/fields.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "services/local/house_ad.h"
 
 namespace Velmora {
 
-void LocalAdCard::Open(const std::string& title, const std::string& message) {
+void LocalAdCard::OpenHouseAd() {
+    if (houseAds.empty()) return Show("", "", {});
+    const Ref<HouseAd> houseAd = houseAds[adsShown++ % houseAds.size()];
+    Show(houseAd->headline, houseAd->line, houseAd);
+}
+
+void LocalAdCard::Open(const std::string& title, const std::string& message) { Show(title, message, {}); }
+
+void LocalAdCard::Show(const std::string& title, const std::string& message, Ref<HouseAd> houseAd) {
     titleText->SetText(title);
     messageText->SetText(message);
+    if (!headerColor) headerColor = headerImage->color;
+    headerImage->color = houseAd ? houseAd->accent : *headerColor;
+    picture->SetActive(static_cast<bool>(houseAd));
+    for (const Ref<HouseAd>& each : houseAds) each->Self().SetActive(each == houseAd);
     rewardBar->SetActive(false);
     ShowCloseButton(false);
     Self().SetActive(true);
@@ -31,7 +44,8 @@ void LocalAdCard::ShowCloseButton(bool isForfeiting) {
 }
 
 void LocalAdCard::Describe(Fields& fields) {
-    fields("titleText", titleText)("messageText", messageText);
+    fields("titleText", titleText)("messageText", messageText)("headerImage", headerImage);
+    fields("picture", picture)("houseAds", houseAds);
     fields("rewardBar", rewardBar)("rewardFill", rewardFill)("rewardText", rewardText);
     fields("closeButton", closeButton)("closeImage", closeImage)("closeText", closeText);
     fields("skipColor", skipColor)("continueColor", continueColor);

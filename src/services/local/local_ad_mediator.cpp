@@ -60,7 +60,7 @@ void LocalAdMediator::Show(AdFormat format, const std::string& unitID) {
     readyUnits.erase(unitID);
     const bool isRewarded = format == AdFormat::Rewarded;
     showing = Showing{.format = format, .unitID = unitID, .isRewardDue = isRewarded};
-    card->Open(isRewarded ? "Rewarded Ad" : "Ad Break", "This card stands in for an ad.\nThere are no real ads here.");
+    card->OpenHouseAd();
     if (isRewarded) card->ShowRewardProgress(0, rewardSeconds);
     Notify(format, unitID, "Displayed", &AdFormatEvents::onDisplayed);
     PayImpression(format, unitID);
@@ -131,7 +131,7 @@ void LocalAdMediator::Notify(AdFormat format, const std::string& unitID, const c
 
 void LocalAdMediator::PayImpression(AdFormat format, const std::string& unitID) {
     AnswerLater([this, format, unitID] {
-        EventsOf(format).onRevenuePaid({.networkName = "offline", .adUnitID = unitID, .creativeID = "stand-in"});
+        EventsOf(format).onRevenuePaid({.networkName = "offline", .adUnitID = unitID, .creativeID = "house"});
     });
 }
 

@@ -1,5 +1,5 @@
-// Ads without a network: a card stands in for a full-screen ad and a strip for the banner. As a real service does, it
-// answers in a later frame, uses an ad up by showing it, and loads none while the device is offline.
+// Ads without a network: a full-screen card and a banner strip show the game's own house ads. As a real service does,
+// it answers in a later frame, uses an ad up by showing it, and loads none while the device is offline.
 #pragma once
 
 #include <deque>
