@@ -7,6 +7,7 @@
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
+#include "save/save_journal.h"
 #include "save/save_paths.h"
 #include "save/save_recovery.h"
 
@@ -41,6 +42,7 @@ Task<> SaveData::Load() {
     });
     saveDatas = std::move(loaded->records);
     recovery = std::move(loaded->recovery);
+    journal = std::move(loaded->journal);
     CheckSaveDataCorrectness(saveDatas);
 }
 
@@ -50,10 +52,13 @@ void SaveData::Save() {
     if (isBackupDue) lastTimeCreateBackup = gameTime;
 
     SaveDataModels::PendingSave save(SaveDataModels::v4::Format(), CurrentHost().dataFolder, saveDatas);
-    auto job = [save = std::move(save), isBackupDue, recovery = recovery](SaveJSONUtility& io) {
+    if (!journal) journal = std::make_shared<SaveDataModels::SaveJournal>();
+    auto job = [save = std::move(save), isBackupDue, recovery = recovery, journal = journal](SaveJSONUtility& io) {
         if (recovery && !recovery->TryKeepAside(io)) return;
-        if (isBackupDue && (!recovery || recovery->isFinished)) SaveDataModels::CreateBackup(io);
-        if (save.Write(io) && recovery) recovery->Finish(io, save);
+        // A save folder that a stopped save left half written waits for the next save to be whole again.
+        if (isBackupDue && (!recovery || recovery->isFinished) && journal->isLiveWhole)
+            SaveDataModels::CreateBackup(io);
+        if (journal->Write(io, save) && recovery) recovery->Finish(io, save);
     };
     SaveJSONUtility::Start(std::move(job), onFailedSave);
 }
@@ -69,6 +74,8 @@ void SaveData::MoveAside() {
     Engine::Get<BackgroundWork>().WaitUntilIdle(WorkLane::Files);
     Log::Guard([] {
         FileSystem& files = *CurrentHost().files;
+        // The journal first: without the save folder it would bring back the save being set aside.
+        files.Remove(SaveDataModels::GetJournalFolderPath(CurrentHost().dataFolder));
         if (!files.FolderExists(FOLDER_PATH())) return;
         const std::string aside = UnusedAsideFolder(files, CurrentHost().dataFolder);
         files.Rename(FOLDER_PATH(), aside);
@@ -79,6 +86,7 @@ void SaveData::MoveAside() {
 
 void SaveData::ResetRecords() {
     recovery = nullptr;
+    journal = nullptr;
     saveDatas.clear();
     CheckSaveDataCorrectness(saveDatas);
 }

@@ -11,6 +11,9 @@
 namespace Velmora {
 
 struct SaveRecovery;
+namespace SaveDataModels {
+class SaveJournal;
+}
 
 using SaveFailureSignal = Signal<void(const TracedError&)>;
 
@@ -61,6 +64,7 @@ private:
     float lastTimeCreateBackup = 0;
     /// Set when the load met files that it could not use.
     std::shared_ptr<SaveRecovery> recovery;
+    std::shared_ptr<SaveDataModels::SaveJournal> journal;
 };
 
 }  // namespace Velmora
