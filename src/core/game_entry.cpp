@@ -92,7 +92,8 @@ Task<> GameEntry::SetupSaveData() {
         if (isFirstLaunch) store->MoveAside();
     }
     co_await store->Load();
-    store->onFailedSave.Add(this, [](const TracedError& failure) { Log::Exception(failure); });
+    store->onFailedSave.Add(this, [this](const TracedError& failure) { saveFailures.Failed(failure); });
+    store->onSaved.Add(this, [this] { saveFailures.Saved(); });
     if (coreSettings->regularySave) {
         const Ref<RegularySaver> saver = Self().Add<RegularySaver>();
         saver->saveData = store;

@@ -56,11 +56,13 @@ void SaveData::Save() {
     auto job = [save = std::move(save), isBackupDue, recovery = recovery, journal = journal](SaveJSONUtility& io) {
         if (recovery && !recovery->TryKeepAside(io)) return;
         // A save folder that a stopped save left half written waits for the next save to be whole again.
-        if (isBackupDue && (!recovery || recovery->isFinished) && journal->isLiveWhole)
+        // Nor does a copy onto a disk that has just refused a save, which would only fill the log.
+        if (isBackupDue && (!recovery || recovery->isFinished) && journal->isLiveWhole && !journal->hasFailed)
             SaveDataModels::CreateBackup(io);
-        if (journal->Write(io, save) && recovery) recovery->Finish(io, save);
+        journal->hasFailed = !journal->Write(io, save);
+        if (!journal->hasFailed && recovery) recovery->Finish(io, save);
     };
-    SaveJSONUtility::Start(std::move(job), onFailedSave);
+    SaveJSONUtility::Start(std::move(job), onFailedSave, onSaved);
 }
 
 void SaveData::Delete() {

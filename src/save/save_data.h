@@ -32,6 +32,8 @@ public:
     SaveDataList saveDatas;
     /// Hears of every failure of a save, on the main thread.
     SaveFailureSignal onFailedSave;
+    /// Hears of each save that ended with every file on the disk, on the main thread.
+    Signal<void()> onSaved;
 
     /// Null when there is none. `Delete` replaces every record, so whatever outlives the scene asks anew at each use.
     template <class T>

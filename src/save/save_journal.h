@@ -22,6 +22,8 @@ public:
 
     /// Whether the save folder holds one whole save, and so may be copied to the backup.
     bool isLiveWhole = false;
+    /// Whether the last save failed.
+    bool hasFailed = false;
     /// The paths below the save folder of files of the newest generation that neither folder holds whole.
     std::vector<std::string> damaged;
 
