@@ -37,12 +37,14 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
     const size_t earlierFailures = io.failures.size();
     save.ReportConversionFailures(io);
-    if (isLiveWhole && save.IsHeldBy(io.files, liveFolder)) return io.failures.size() == earlierFailures;
+    if (isLiveWhole && !isRecordDamaged && save.IsHeldBy(io.files, liveFolder))
+        return io.failures.size() == earlierFailures;
 
     // Until the record names it, a generation half written into the journal is no generation at all.
     SaveGeneration next{generation + 1, {}, {}};
     if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next) || !Commit(io, next)) return false;
     generation = next.generation;
+    isRecordDamaged = false;
 
     isLiveWhole = false;
     SaveGeneration written{generation, {}, {}};
@@ -68,6 +70,7 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
     const auto stored = SaveGenerations::Parse(*text);
     if (!stored) {
         io.log.emplace_back(LogType::Warning, "[SaveData] Ignoring the damaged " + recordPath);
+        isRecordDamaged = true;
         return nullptr;
     }
 

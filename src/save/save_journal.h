@@ -32,6 +32,8 @@ private:
 
     /// Of the last commit.
     int64_t generation = 0;
+    /// Then the next save writes a record even when it changes no file.
+    bool isRecordDamaged = false;
     /// What the files of the save folder hold, as far as is known.
     SaveGeneration live;
 };
