@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "save/save_paths.h"
+
 namespace Velmora::SaveDataModels {
 namespace {
 
@@ -11,11 +13,24 @@ Json ToJson(const SaveGeneration& record) {
     return {{"generation", record.generation}, {"folders", record.folders}, {"files", record.files}};
 }
 
+/// A record names only paths below its folder, so that no copy is ever looked for elsewhere.
+bool IsBelow(std::string_view path) {
+    if (!path.starts_with('/')) return false;
+    for (size_t start = 1, end; start <= path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        if (!IsUsableAsFileName(path.substr(start, end - start))) return false;
+    }
+    return true;
+}
+
 SaveGeneration FromJson(const Json& json) {
     SaveGeneration record;
     record.generation = json.at("generation").get<int64_t>();
     record.folders = json.at("folders").get<std::vector<std::string>>();
     record.files = json.at("files").get<std::map<std::string, std::string>>();
+    const bool isBelow = std::ranges::all_of(record.folders, IsBelow) &&
+                         std::ranges::all_of(record.files, [](const auto& file) { return IsBelow(file.first); });
+    if (!isBelow) throw std::runtime_error("A path leads out of its folder.");
     return record;
 }
 
@@ -36,7 +51,7 @@ std::optional<SaveGenerations> SaveGenerations::Parse(std::string_view text) {
     if (!json.is_object()) return std::nullopt;
     try {
         return SaveGenerations{FromJson(json.at("journal")), FromJson(json.at("save"))};
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

@@ -37,14 +37,14 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
     const size_t earlierFailures = io.failures.size();
     save.ReportConversionFailures(io);
-    if (isLiveWhole && !isRecordDamaged && save.IsHeldBy(io.files, liveFolder))
+    if (isLiveWhole && !needsWrite && save.IsHeldBy(io.files, liveFolder))
         return io.failures.size() == earlierFailures;
 
     // Until the record names it, a generation half written into the journal is no generation at all.
     SaveGeneration next{generation + 1, {}, {}};
     if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next) || !Commit(io, next)) return false;
     generation = next.generation;
-    isRecordDamaged = false;
+    needsWrite = false;
 
     isLiveWhole = false;
     SaveGeneration written{generation, {}, {}};
@@ -70,7 +70,7 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
     const auto stored = SaveGenerations::Parse(*text);
     if (!stored) {
         io.log.emplace_back(LogType::Warning, "[SaveData] Ignoring the damaged " + recordPath);
-        isRecordDamaged = true;
+        needsWrite = true;
         return nullptr;
     }
 
@@ -104,6 +104,11 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
     }
     isLiveWhole = isWhole;
     live.generation = isWhole ? generation : 0;
+    // A damaged copy in the journal is mended by the next save, even one that changes nothing.
+    needsWrite = !std::ranges::all_of(newest.files, [&](const auto& file) {
+        const auto copy = ReadIfAny(io.files, journalFolder + file.first);
+        return copy && DigestOf(*copy) == file.second;
+    });
     return snapshot;
 }
 

@@ -32,8 +32,8 @@ private:
 
     /// Of the last commit.
     int64_t generation = 0;
-    /// Then the next save writes a record even when it changes no file.
-    bool isRecordDamaged = false;
+    /// When the record or the journal is damaged: the next save writes, even when it changes nothing.
+    bool needsWrite = false;
     /// What the files of the save folder hold, as far as is known.
     SaveGeneration live;
 };

@@ -27,10 +27,11 @@ FileTree PlayedTwice() {
     return game.files.Tree(game.data);
 }
 
+/// Without the record, whose count starts again after damage.
 FileTree Below(const FileTree& tree, const std::string& folder) {
     FileTree found;
     for (const auto& [path, text] : tree)
-        if (path.starts_with(folder + "/")) found[path.substr(folder.size())] = text;
+        if (path.starts_with(folder + "/") && !path.ends_with(".json")) found[path.substr(folder.size())] = text;
     return found;
 }
 
@@ -60,7 +61,8 @@ TEST(SaveJournal, AnyOneDamagedFileCostsNothing) {
         game.log.warnings.clear();
         game.Load();
         EXPECT_THAT(game.log.warnings, IsEmpty());
-        EXPECT_TRUE(game.files.Tree(game.live) == Below(played, "/SaveData"));
+        for (const std::string folder : {"/SaveData", "/SaveData_Journal"})
+            EXPECT_TRUE(Below(game.files.Tree(game.data), folder) == Below(played, folder)) << folder;
         EXPECT_FALSE(game.files.FolderExists(game.keptAside));
     }
     EXPECT_EQ(damaged, 2 * 10 + 1);
@@ -81,6 +83,24 @@ TEST(SaveJournal, AFileDamagedInBothCopiesComesFromTheBackupAndTheRestFromTheNew
 
     game.Save();
     EXPECT_EQ(game.files.Tree(game.keptAside).at("/PlayerInGame.dat"), tree["/SaveData/PlayerInGame.dat"]);
+}
+
+TEST(SaveJournal, AHostileRecordIsIgnoredAndTheSaveFolderReadAsItIs) {
+    const FileTree played = PlayedTwice();
+    const std::string save = R"("save":{"generation":1,"folders":[],"files":{}})";
+    for (const std::string record :
+         std::vector<std::string>{"[]", R"({"journal":{"generation":"2","folders":[],"files":{}},)" + save + "}",
+          R"({"journal":{"generation":2,"folders":[],"files":{"/../Preferences.json":"0-0"}},)" + save + "}",
+          R"({"journal":{"generation":2,"folders":["/a/../.."],"files":{}},)" + save + "}"}) {
+        SCOPED_TRACE(record);
+        TestStore game;
+        FileTree tree = played;
+        tree["/SaveData_Journal/Generations.json"] = record;
+        game.Put(game.data, tree);
+        game.Load();
+        EXPECT_EQ(Coins(game), 500);
+        EXPECT_THAT(game.log.warnings, testing::ElementsAre(HasSubstr("Generations.json")));
+    }
 }
 
 TEST(SaveJournal, ASaveThatChangesNothingWritesNothing) {
