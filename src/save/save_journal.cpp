@@ -20,7 +20,8 @@ void CopyTree(FileSystem& files, const std::string& top, const std::string& belo
         if (!files.FolderExists(top + below)) return;
         into.AddFolder(below);
         for (const std::string& name : files.ListFiles(top + below))
-            if (auto bytes = ReadIfAny(files, top + below + "/" + name)) into.Put(below + "/" + name, std::move(*bytes));
+            if (auto bytes = ReadIfAny(files, top + below + "/" + name))
+                into.Put(below + "/" + name, std::move(*bytes));
         for (const std::string& name : files.ListFolders(top + below)) CopyTree(files, top, below + "/" + name, into);
     } catch (const FileError&) {
         // What cannot be listed is read as missing, as the readers would.
@@ -37,8 +38,7 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
     const size_t earlierFailures = io.failures.size();
     save.ReportConversionFailures(io);
-    if (isLiveWhole && !needsWrite && save.IsHeldBy(io.files, liveFolder))
-        return io.failures.size() == earlierFailures;
+    if (isLiveWhole && !needsWrite && save.IsHeldBy(io.files, liveFolder)) return io.failures.size() == earlierFailures;
 
     // Until the record names it, a generation half written into the journal is no generation at all.
     SaveGeneration next{generation + 1, {}, {}};

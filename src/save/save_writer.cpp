@@ -149,9 +149,8 @@ bool PendingSave::WriteInto(SaveJSONUtility& io, const std::string& target, Save
 
 bool PendingSave::IsHeldBy(FileSystem& disk, const std::string& target) const {
     try {
-        bool isHeld = std::ranges::all_of(Folders(), [&](const std::string& below) {
-            return disk.FolderExists(target + below);
-        });
+        bool isHeld =
+            std::ranges::all_of(Folders(), [&](const std::string& below) { return disk.FolderExists(target + below); });
         ForEachFile([&](const File& file) {
             const std::string path = PathIn(target, file.path);
             isHeld = isHeld && (file.text.empty() || (disk.FileExists(path) && disk.Read(path) == file.text));
@@ -180,8 +179,8 @@ void Delete() {
 void DeleteBackup() { RemoveAfterWrites(GetBackupFolderPath); }
 
 void vTest::DeleteSaveData() {
-    for (const auto pathIn : {GetJournalFolderPath, GetPlayerInfoFilePath, GetSettingsFilePath, GetTutorialFilePath, GetAdsFilePath,
-                              GetPlayerInGameFilePath, GetFloorGroupListFolderPath})
+    for (const auto pathIn : {GetJournalFolderPath, GetPlayerInfoFilePath, GetSettingsFilePath, GetTutorialFilePath,
+                              GetAdsFilePath, GetPlayerInGameFilePath, GetFloorGroupListFolderPath})
         RemoveAfterWrites(pathIn);
 }
 

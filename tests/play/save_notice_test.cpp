@@ -41,7 +41,8 @@ TEST(SaveNotice, AFullDiskLogsOneLineWhenItBeginsAndOneWhenItEnds) {
         EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
         files.Heal();
         game.Wait(6);
-        EXPECT_THAT(game.log.infos, testing::Contains(testing::MatchesRegex(".*Saving works again, after [0-9]+ failures")));
+        EXPECT_THAT(game.log.infos,
+                    testing::Contains(testing::MatchesRegex(".*Saving works again, after [0-9]+ failures")));
         EXPECT_THAT(game.log.infos, testing::Each(testing::Not(testing::HasSubstr("space"))));
         EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
     }

@@ -28,9 +28,9 @@ void Play(TestStore& game) {
 std::string Signature(TestStore& game) {
     const auto& tree = game.Get<FloorGroupListSaveData>();
     const auto& repair = game.Get<PlayerInGameSaveData>().repair;
-    std::string signature = fmt::format("{} {} {} {}", game.Get<PlayerInfoSaveData>().playTime,
-                                        game.Get<SettingsSaveData>().bgmVolume, repair ? repair->bridgeCount : -1,
-                                        tree.currentFloorID);
+    std::string signature =
+        fmt::format("{} {} {} {}", game.Get<PlayerInfoSaveData>().playTime, game.Get<SettingsSaveData>().bgmVolume,
+                    repair ? repair->bridgeCount : -1, tree.currentFloorID);
     for (const auto& group : tree.floorGroups) {
         signature += " " + group->id + ":";
         for (const auto& floor : group->floors) signature += fmt::format("{},", floor->insertedCoal);

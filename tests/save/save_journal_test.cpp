@@ -88,10 +88,10 @@ TEST(SaveJournal, AFileDamagedInBothCopiesComesFromTheBackupAndTheRestFromTheNew
 TEST(SaveJournal, AHostileRecordIsIgnoredAndTheSaveFolderReadAsItIs) {
     const FileTree played = PlayedTwice();
     const std::string save = R"("save":{"generation":1,"folders":[],"files":{}})";
-    for (const std::string record :
-         std::vector<std::string>{"[]", R"({"journal":{"generation":"2","folders":[],"files":{}},)" + save + "}",
-          R"({"journal":{"generation":2,"folders":[],"files":{"/../Preferences.json":"0-0"}},)" + save + "}",
-          R"({"journal":{"generation":2,"folders":["/a/../.."],"files":{}},)" + save + "}"}) {
+    for (const std::string record : std::vector<std::string>{
+             "[]", R"({"journal":{"generation":"2","folders":[],"files":{}},)" + save + "}",
+             R"({"journal":{"generation":2,"folders":[],"files":{"/../Preferences.json":"0-0"}},)" + save + "}",
+             R"({"journal":{"generation":2,"folders":["/a/../.."],"files":{}},)" + save + "}"}) {
         SCOPED_TRACE(record);
         TestStore game;
         FileTree tree = played;
