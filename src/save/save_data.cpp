@@ -21,6 +21,13 @@ void AppendMissing(SaveDataList& list) {
     ((FindRecord<Records>(list) ? void() : list.push_back(std::make_shared<Records>())), ...);
 }
 
+/// On a full disk every file fails alike: the first failure is logged, and the others only counted.
+void BackUp(SaveJSONUtility& io) {
+    const size_t earlierLog = io.log.size(), earlierFailures = io.failures.size();
+    SaveDataModels::CreateBackup(io);
+    if (io.failures.size() > earlierFailures) io.log.resize(std::min(io.log.size(), earlierLog + 1));
+}
+
 }  // namespace
 
 std::string SaveData::FOLDER_PATH() { return SaveDataModels::GetSaveFolderPath(CurrentHost().dataFolder); }
@@ -55,10 +62,9 @@ void SaveData::Save() {
     if (!journal) journal = std::make_shared<SaveDataModels::SaveJournal>();
     auto job = [save = std::move(save), isBackupDue, recovery = recovery, journal = journal](SaveJSONUtility& io) {
         if (recovery && !recovery->TryKeepAside(io)) return;
-        // A save folder that a stopped save left half written waits for the next save to be whole again.
-        // Nor does a copy onto a disk that has just refused a save, which would only fill the log.
+        // Only a whole save folder is copied, and not onto a disk that has just refused a save.
         if (isBackupDue && (!recovery || recovery->isFinished) && journal->isLiveWhole && !journal->hasFailed)
-            SaveDataModels::CreateBackup(io);
+            BackUp(io);
         journal->hasFailed = !journal->Write(io, save);
         if (!journal->hasFailed && recovery) recovery->Finish(io, save);
     };

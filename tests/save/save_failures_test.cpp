@@ -113,6 +113,18 @@ TEST(FailingSaves, TheFirstOfAllIsWholeOrNothing) {
     }
 }
 
+TEST(FailingSaves, ABackupOntoAFullDiskLogsOnlyItsFirstFailure) {
+    TestStore game;
+    Install(game, "v4");
+    game.files.CreateFolder(game.backup);
+    game.Load();
+    game.engine->clocks.elapsed += 200;
+    game.files.Inject(Fault::FullDisk);
+    game.Save();
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("Error copying file")));
+    EXPECT_GT(game.failures.size(), 5u);
+}
+
 TEST(FailingSaves, ARecordThatCannotBeConvertedCostsOnlyItsFileButHoldsBackTheTag) {
     TestStore game;
     Install(game, "v3");
