@@ -82,8 +82,13 @@ void SaveData::MoveAside() {
     Engine::Get<BackgroundWork>().WaitUntilIdle(WorkLane::Files);
     Log::Guard([] {
         FileSystem& files = *CurrentHost().files;
-        // The journal first: without the save folder it would bring back the save being set aside.
-        files.Remove(SaveDataModels::GetJournalFolderPath(CurrentHost().dataFolder));
+        // The journal goes with the save, which it may complete, and first: without the save folder it would bring
+        // the save back.
+        const std::string journal = SaveDataModels::GetJournalFolderPath(CurrentHost().dataFolder);
+        if (files.FolderExists(journal)) {
+            files.CreateFolder(FOLDER_PATH());
+            files.Rename(journal, FOLDER_PATH() + journal.substr(journal.rfind('/')));
+        }
         if (!files.FolderExists(FOLDER_PATH())) return;
         const std::string aside = UnusedAsideFolder(files, CurrentHost().dataFolder);
         files.Rename(FOLDER_PATH(), aside);
