@@ -40,8 +40,10 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     save.ReportConversionFailures(io);
     if (isLiveWhole && !needsWrite && save.IsHeldBy(io.files, liveFolder)) return io.failures.size() == earlierFailures;
 
-    // Until the record names it, a generation half written into the journal is no generation at all.
+    // Until the record names it, a generation half written into the journal is no generation at all, and the journal
+    // waits to be mended.
     SaveGeneration next{generation + 1, {}, {}};
+    needsWrite = true;
     if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next) || !Commit(io, next)) return false;
     generation = next.generation;
     needsWrite = false;
@@ -93,7 +95,7 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
                 live.files.erase(path);
             }
             snapshot->Put(path, std::move(*copy));
-        } else if (isLeftOver) {
+        } else if (isLeftOver && hasOwn) {
             warn(fmt::format("{}{} is damaged; the older {}{} is used", journalFolder, path, liveFolder, path));
         } else {
             warn(fmt::format("{}{} is damaged, and so is its copy in {}", liveFolder, path, journalFolder));
