@@ -85,12 +85,15 @@ Task<> GameEntry::BootAsync(Ref<Scene> startScene, Ref<Scene> cover) {
 Task<> GameEntry::SetupSaveData() {
     const Ref<SaveData> store = coreSettings->GetSaveData();
     if (!Preferences::HasKey(firstBootKey)) {
+        // A damaged preferences file is no first launch: it was written by an earlier one, so only the preferences
+        // are lost. A missing file looks like a first launch even when it was lost, so the old save is kept aside.
+        const bool isFirstLaunch = !Preferences::WereDamaged();
         Preferences::SetInt(firstBootKey, 1);
-        // A lost preferences file looks like a first launch too, so the old save is kept.
-        store->MoveAside();
+        if (isFirstLaunch) store->MoveAside();
     }
     co_await store->Load();
-    store->onFailedSave.Add(this, [](const TracedError& failure) { Log::Exception(failure); });
+    store->onFailedSave.Add(this, [this](const TracedError& failure) { saveFailures.Failed(failure); });
+    store->onSaved.Add(this, [this] { saveFailures.Saved(); });
     if (coreSettings->regularySave) {
         const Ref<RegularySaver> saver = Self().Add<RegularySaver>();
         saver->saveData = store;

@@ -5,6 +5,7 @@
 
 #include "core/utility_presenter.h"
 #include "engine/scene/scenes.h"
+#include "save/save_failure_log.h"
 
 namespace Velmora {
 
@@ -29,6 +30,8 @@ private:
     Task<> BootAsync(Ref<Scene> startScene, Ref<Scene> cover);
     Task<> SetupSaveData();
     void BuildSettingsInstance();
+
+    SaveFailureLog saveFailures;
 };
 
 }  // namespace Velmora

@@ -7,6 +7,7 @@
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
+#include "save/save_journal.h"
 #include "save/save_paths.h"
 #include "save/save_recovery.h"
 
@@ -18,6 +19,13 @@ const Host& CurrentHost() { return Engine::Current().GetHost(); }
 template <class... Records>
 void AppendMissing(SaveDataList& list) {
     ((FindRecord<Records>(list) ? void() : list.push_back(std::make_shared<Records>())), ...);
+}
+
+/// On a full disk every file fails alike: the first failure is logged, and the others only counted.
+void BackUp(SaveJSONUtility& io) {
+    const size_t earlierLog = io.log.size(), earlierFailures = io.failures.size();
+    SaveDataModels::CreateBackup(io);
+    if (io.failures.size() > earlierFailures) io.log.resize(std::min(io.log.size(), earlierLog + 1));
 }
 
 }  // namespace
@@ -41,6 +49,7 @@ Task<> SaveData::Load() {
     });
     saveDatas = std::move(loaded->records);
     recovery = std::move(loaded->recovery);
+    journal = std::move(loaded->journal);
     CheckSaveDataCorrectness(saveDatas);
 }
 
@@ -50,12 +59,16 @@ void SaveData::Save() {
     if (isBackupDue) lastTimeCreateBackup = gameTime;
 
     SaveDataModels::PendingSave save(SaveDataModels::v4::Format(), CurrentHost().dataFolder, saveDatas);
-    auto job = [save = std::move(save), isBackupDue, recovery = recovery](SaveJSONUtility& io) {
+    if (!journal) journal = std::make_shared<SaveDataModels::SaveJournal>();
+    auto job = [save = std::move(save), isBackupDue, recovery = recovery, journal = journal](SaveJSONUtility& io) {
         if (recovery && !recovery->TryKeepAside(io)) return;
-        if (isBackupDue && (!recovery || recovery->isFinished)) SaveDataModels::CreateBackup(io);
-        if (save.Write(io) && recovery) recovery->Finish(io, save);
+        // Only a whole save folder is copied, and not onto a disk that has just refused a save.
+        if (isBackupDue && (!recovery || recovery->isFinished) && journal->isLiveWhole && !journal->hasFailed)
+            BackUp(io);
+        journal->hasFailed = !journal->Write(io, save);
+        if (!journal->hasFailed && recovery) recovery->Finish(io, save);
     };
-    SaveJSONUtility::Start(std::move(job), onFailedSave);
+    SaveJSONUtility::Start(std::move(job), onFailedSave, onSaved);
 }
 
 void SaveData::Delete() {
@@ -69,6 +82,13 @@ void SaveData::MoveAside() {
     Engine::Get<BackgroundWork>().WaitUntilIdle(WorkLane::Files);
     Log::Guard([] {
         FileSystem& files = *CurrentHost().files;
+        // The journal goes with the save, which it may complete, and first: without the save folder it would bring
+        // the save back.
+        const std::string journal = SaveDataModels::GetJournalFolderPath(CurrentHost().dataFolder);
+        if (files.FolderExists(journal)) {
+            files.CreateFolder(FOLDER_PATH());
+            files.Rename(journal, FOLDER_PATH() + journal.substr(journal.rfind('/')));
+        }
         if (!files.FolderExists(FOLDER_PATH())) return;
         const std::string aside = UnusedAsideFolder(files, CurrentHost().dataFolder);
         files.Rename(FOLDER_PATH(), aside);
@@ -79,6 +99,7 @@ void SaveData::MoveAside() {
 
 void SaveData::ResetRecords() {
     recovery = nullptr;
+    journal = nullptr;
     saveDatas.clear();
     CheckSaveDataCorrectness(saveDatas);
 }

@@ -11,6 +11,9 @@
 namespace Velmora {
 
 struct SaveRecovery;
+namespace SaveDataModels {
+class SaveJournal;
+}
 
 using SaveFailureSignal = Signal<void(const TracedError&)>;
 
@@ -29,6 +32,8 @@ public:
     SaveDataList saveDatas;
     /// Hears of every failure of a save, on the main thread.
     SaveFailureSignal onFailedSave;
+    /// Hears of each save that ended with every file on the disk, on the main thread.
+    Signal<void()> onSaved;
 
     /// Null when there is none. `Delete` replaces every record, so whatever outlives the scene asks anew at each use.
     template <class T>
@@ -61,6 +66,7 @@ private:
     float lastTimeCreateBackup = 0;
     /// Set when the load met files that it could not use.
     std::shared_ptr<SaveRecovery> recovery;
+    std::shared_ptr<SaveDataModels::SaveJournal> journal;
 };
 
 }  // namespace Velmora

@@ -21,9 +21,11 @@ void Queue(std::function<void(SaveJSONUtility&)> job, std::function<void(const S
 
 }  // namespace
 
-void SaveJSONUtility::Start(std::function<void(SaveJSONUtility&)> job, const SaveFailureSignal& onFailedSave) {
-    Queue(std::move(job), [onFailedSave](const SaveJSONUtility& io) {
+void SaveJSONUtility::Start(std::function<void(SaveJSONUtility&)> job, const SaveFailureSignal& onFailedSave,
+                            const Signal<void()>& onWhole) {
+    Queue(std::move(job), [onFailedSave, onWhole](const SaveJSONUtility& io) {
         for (const TracedError& failure : io.failures) onFailedSave(failure);
+        if (io.failures.empty()) onWhole();
     });
 }
 

@@ -16,8 +16,10 @@ public:
     SaveJSONUtility(FileSystem& files, std::string dataFolder, DateTime now)
         : files(files), dataFolder(std::move(dataFolder)), now(now) {}
 
-    /// Queues a job behind those before it. Its failures reach the handlers that `onFailedSave` has now.
-    static void Start(std::function<void(SaveJSONUtility&)> job, const SaveFailureSignal& onFailedSave = {});
+    /// Queues a job behind those before it. Its failures reach the handlers that `onFailedSave` has now, and a job
+    /// without any failure those of `onWhole`.
+    static void Start(std::function<void(SaveJSONUtility&)> job, const SaveFailureSignal& onFailedSave = {},
+                      const Signal<void()>& onWhole = {});
     /// Ends on the main thread once the job is done.
     static Task<> Run(std::function<void(SaveJSONUtility&)> job);
 

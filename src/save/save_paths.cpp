@@ -13,6 +13,10 @@ std::string FileIn(const std::string& folder, const std::string& name) {
 
 std::string GetSaveFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData"; }
 std::string GetBackupFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData_Backup"; }
+std::string GetJournalFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData_Journal"; }
+std::string GetGenerationsFilePath(const std::string& dataFolder) {
+    return GetJournalFolderPath(dataFolder) + "/Generations.json";
+}
 
 std::string GetPlayerInfoFilePath(const std::string& folderPath) { return FileIn(folderPath, "PlayerInfo"); }
 std::string GetPurchasingSaveDataFilePath(const std::string& folderPath) { return FileIn(folderPath, "Purchasing"); }

@@ -7,6 +7,9 @@ namespace Velmora::SaveDataModels {
 
 std::string GetSaveFolderPath(const std::string& dataFolder);
 std::string GetBackupFolderPath(const std::string& dataFolder);
+/// A second copy of the save, written before the save folder, with the record of what both hold.
+std::string GetJournalFolderPath(const std::string& dataFolder);
+std::string GetGenerationsFilePath(const std::string& dataFolder);
 
 std::string GetPlayerInfoFilePath(const std::string& folderPath);
 std::string GetPurchasingSaveDataFilePath(const std::string& folderPath);

@@ -1,5 +1,6 @@
 #include "save/save_recovery.h"
 
+#include "save/save_journal.h"
 #include "save/save_paths.h"
 #include "save/save_reader.h"
 
@@ -24,9 +25,20 @@ bool MayExist(FileSystem& files, const std::string& folder) {
     }
 }
 
-}  // namespace
+/// Each file from the first folder that has it readable, and a recovery that keeps the files on `disk` aside. Before
+/// the journal, the backup was the one whole save and so came first; with it, the save folder holds the newest.
+LoadedSave LoadWhatCanBeUsed(SaveJSONUtility& io, SaveJSONUtility& disk, bool isLiveFirst) {
+    io.log.emplace_back(LogType::Warning, "[SaveData] The save is incomplete or damaged; loading what can be used.");
+    const std::string folder = GetSaveFolderPath(io.dataFolder);
+    const SaveFolder live = WithLikelyFormat(io, folder);
+    const SaveFolder backup = WithLikelyFormat(io, GetBackupFolderPath(io.dataFolder));
+    const auto recovery = std::make_shared<SaveRecovery>();
+    recovery->damagedFloors = FindDamagedFloors(disk, WithLikelyFormat(disk, folder));
+    recovery->isKeptAside = !disk.HoldsFiles(folder);
+    return {Load(io, isLiveFirst ? std::vector{live, backup} : std::vector{backup, live}), recovery};
+}
 
-LoadedSave LoadStoredSave(SaveJSONUtility& io) {
+LoadedSave LoadFolder(SaveJSONUtility& io) {
     const std::string folder = GetSaveFolderPath(io.dataFolder);
     if (!MayExist(io.files, folder)) return {};
 
@@ -34,13 +46,27 @@ LoadedSave LoadStoredSave(SaveJSONUtility& io) {
         if (format == &vTest::Format()) return {vTest::Load(io), nullptr};
         if (auto records = TryLoad(io, {folder, format})) return {std::move(*records), nullptr};
     }
+    return LoadWhatCanBeUsed(io, io, false);
+}
 
-    io.log.emplace_back(LogType::Warning, "[SaveData] The save is incomplete or damaged; loading what can be used.");
-    const SaveFolder live = WithLikelyFormat(io, folder);
-    const auto recovery = std::make_shared<SaveRecovery>();
-    recovery->damagedFloors = FindDamagedFloors(io, live);
-    recovery->isKeptAside = !io.HoldsFiles(folder);
-    return {Load(io, {WithLikelyFormat(io, GetBackupFolderPath(io.dataFolder)), live}), recovery};
+}  // namespace
+
+LoadedSave LoadStoredSave(SaveJSONUtility& io) {
+    const auto journal = std::make_shared<SaveJournal>();
+    const auto snapshot = journal->Assemble(io);
+    LoadedSave loaded;
+    if (!snapshot) {
+        loaded = LoadFolder(io);
+        journal->isLiveWhole = !loaded.recovery;
+    } else {
+        SaveJSONUtility view(*snapshot, io.dataFolder, io.now);
+        // What neither folder holds whole comes from the backup, and all the rest from the newest generation.
+        loaded = journal->damaged.empty() ? LoadFolder(view) : LoadWhatCanBeUsed(view, io, true);
+        std::ranges::move(view.log, std::back_inserter(io.log));
+        if (loaded.recovery) journal->isLiveWhole = false;
+    }
+    loaded.journal = journal;
+    return loaded;
 }
 
 std::string UnusedAsideFolder(FileSystem& files, const std::string& dataFolder) {

@@ -7,6 +7,10 @@
 
 namespace Velmora {
 
+namespace SaveDataModels {
+class SaveJournal;
+}
+
 /// Belongs to the background thread.
 struct SaveRecovery {
     /// Until this is true, nothing may be written to the save folder.
@@ -26,10 +30,12 @@ struct LoadedSave {
     SaveDataList records;
     /// Null when the save folder was sound, or absent.
     std::shared_ptr<SaveRecovery> recovery;
+    std::shared_ptr<SaveDataModels::SaveJournal> journal;
 };
 
-/// The save folder when it is sound; otherwise the backup, completed from what can be read of the save folder.
-/// Changes no file.
+/// The newest whole generation of the save when the journal has one, with what is damaged in both copies taken from
+/// the backup. Without a journal, the save folder when it is sound; otherwise the backup, completed from what can be
+/// read of the save folder. Changes no file.
 LoadedSave LoadStoredSave(SaveJSONUtility& io);
 
 /// A new name beside the save folder.

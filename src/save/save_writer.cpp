@@ -7,6 +7,7 @@
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
+#include "save/save_generation.h"
 #include "save/save_json.h"
 #include "save/save_paths.h"
 
@@ -84,31 +85,80 @@ bool PendingSave::Covers(const std::string& path) const {
            std::ranges::any_of(groups, [&](const Group& group) { return group.folder == path || isIn(group.floors); });
 }
 
-void PendingSave::WriteFile(SaveJSONUtility& io, const File& file) {
-    if (!file.text.empty()) io.TrySaveToFile(file.text, file.path);
+std::string PendingSave::PathIn(const std::string& target, const std::string& path) const {
+    return target + path.substr(folder.size());
 }
 
-void PendingSave::WriteGroup(SaveJSONUtility& io, const Group& group) {
+void PendingSave::ForEachFile(const std::function<void(const File&)>& visit) const {
+    for (const Group& group : groups) {
+        visit(group.header);
+        for (const File& floor : group.floors) visit(floor);
+    }
+    for (const File& file : files) visit(file);
+    visit(playerInfo);
+}
+
+std::vector<std::string> PendingSave::Folders() const {
+    std::vector<std::string> folders;
+    if (hasFloorTree) folders.push_back(GetFloorGroupListFloorGroupsFolderPath(""));
+    for (const Group& group : groups) folders.push_back(GetFloorsFolderPath(group.folder.substr(folder.size())));
+    return folders;
+}
+
+bool PendingSave::WriteFile(SaveJSONUtility& io, const std::string& target, const File& file,
+                            SaveGeneration& written) const {
+    if (file.text.empty() || !io.TrySaveToFile(file.text, PathIn(target, file.path))) return false;
+    written.files[file.path.substr(folder.size())] = DigestOf(file.text);
+    return true;
+}
+
+void PendingSave::WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group,
+                             SaveGeneration& written) const {
     // A group folder loads when it has no files, or a header and a floors folder. Nothing between may be left.
-    io.files.CreateFolder(GetFloorsFolderPath(group.folder));
-    WriteFile(io, group.header);
-    if (!io.files.FileExists(group.header.path)) return;
-    for (const File& floor : group.floors) WriteFile(io, floor);
+    io.files.CreateFolder(PathIn(target, GetFloorsFolderPath(group.folder)));
+    WriteFile(io, target, group.header, written);
+    if (!io.files.FileExists(PathIn(target, group.header.path))) return;
+    for (const File& floor : group.floors) WriteFile(io, target, floor, written);
 }
 
 bool PendingSave::Write(SaveJSONUtility& io) const {
     const size_t earlierFailures = io.failures.size();
-    io.failures.insert(io.failures.end(), conversionFailures.begin(), conversionFailures.end());
+    ReportConversionFailures(io);
+    SaveGeneration ignored;
+    return WriteInto(io, folder, ignored) && io.failures.size() == earlierFailures;
+}
 
-    if (hasFloorTree) io.Try([&] { io.files.CreateFolder(GetFloorGroupListFloorGroupsFolderPath(folder)); });
-    for (const Group& group : groups) io.Try([&] { WriteGroup(io, group); });
-    for (const File& file : files) WriteFile(io, file);
+void PendingSave::ReportConversionFailures(SaveJSONUtility& io) const {
+    io.failures.insert(io.failures.end(), conversionFailures.begin(), conversionFailures.end());
+}
+
+bool PendingSave::WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written) const {
+    const size_t earlierFailures = io.failures.size();
+    written.folders = Folders();
+    if (hasFloorTree) io.Try([&] { io.files.CreateFolder(target + GetFloorGroupListFloorGroupsFolderPath("")); });
+    for (const Group& group : groups) io.Try([&] { WriteGroup(io, target, group, written); });
+    for (const File& file : files) WriteFile(io, target, file, written);
 
     // Its tag tells how to read all the rest, so it changes only once all the rest has.
-    const std::string storedVersion = io.GetSaveFileVersion(playerInfo.path);
+    const std::string storedVersion = io.GetSaveFileVersion(PathIn(target, playerInfo.path));
     const bool changesTag = !storedVersion.empty() && storedVersion != format.version;
-    if (!changesTag || io.failures.size() == earlierFailures) WriteFile(io, playerInfo);
+    if (!changesTag || (conversionFailures.empty() && io.failures.size() == earlierFailures))
+        WriteFile(io, target, playerInfo, written);
     return io.failures.size() == earlierFailures;
+}
+
+bool PendingSave::IsHeldBy(FileSystem& disk, const std::string& target) const {
+    try {
+        bool isHeld =
+            std::ranges::all_of(Folders(), [&](const std::string& below) { return disk.FolderExists(target + below); });
+        ForEachFile([&](const File& file) {
+            const std::string path = PathIn(target, file.path);
+            isHeld = isHeld && (file.text.empty() || (disk.FileExists(path) && disk.Read(path) == file.text));
+        });
+        return isHeld;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void Save(const SaveFormat& format, const SaveDataList& saveDatas, const SaveFailureSignal& onFailedSave) {
@@ -121,12 +171,16 @@ void CreateBackup(SaveJSONUtility& io) {
     io.CopyFolder(GetSaveFolderPath(io.dataFolder), GetBackupFolderPath(io.dataFolder));
 }
 
-void Delete() { RemoveAfterWrites(GetSaveFolderPath); }
+void Delete() {
+    // The journal first: without the save folder it would bring the save back.
+    RemoveAfterWrites(GetJournalFolderPath);
+    RemoveAfterWrites(GetSaveFolderPath);
+}
 void DeleteBackup() { RemoveAfterWrites(GetBackupFolderPath); }
 
 void vTest::DeleteSaveData() {
-    for (const auto pathIn : {GetPlayerInfoFilePath, GetSettingsFilePath, GetTutorialFilePath, GetAdsFilePath,
-                              GetPlayerInGameFilePath, GetFloorGroupListFolderPath})
+    for (const auto pathIn : {GetJournalFolderPath, GetPlayerInfoFilePath, GetSettingsFilePath, GetTutorialFilePath,
+                              GetAdsFilePath, GetPlayerInGameFilePath, GetFloorGroupListFolderPath})
         RemoveAfterWrites(pathIn);
 }
 

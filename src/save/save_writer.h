@@ -11,6 +11,8 @@ struct FloorGroupSaveData;
 
 namespace Velmora::SaveDataModels {
 
+struct SaveGeneration;
+
 /// The files of one save, as text that no longer depends on the records.
 class PendingSave {
 public:
@@ -18,6 +20,13 @@ public:
 
     /// True when every file is on the disk.
     bool Write(SaveJSONUtility& io) const;
+    /// Hands the records that could not be converted to the failures, once for the whole save.
+    void ReportConversionFailures(SaveJSONUtility& io) const;
+    /// Writes the tree into another folder, and notes each file that holds its text there. True when nothing failed
+    /// on the disk.
+    bool WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written) const;
+    /// Whether the folder holds this save already, so that writing it would change nothing.
+    bool IsHeldBy(FileSystem& disk, const std::string& target) const;
     /// Whether this is one of its files, or the folder of one of its groups.
     bool Covers(const std::string& path) const;
 
@@ -38,8 +47,11 @@ private:
     void SaveFloorGroup(const std::shared_ptr<FloorGroupSaveData>& group, const std::string& currentFloorID);
     template <class Record>
     bool CanName(const std::shared_ptr<Record>& record);
-    static void WriteFile(SaveJSONUtility& io, const File& file);
-    static void WriteGroup(SaveJSONUtility& io, const Group& group);
+    std::string PathIn(const std::string& target, const std::string& path) const;
+    void ForEachFile(const std::function<void(const File&)>& visit) const;
+    std::vector<std::string> Folders() const;
+    bool WriteFile(SaveJSONUtility& io, const std::string& target, const File& file, SaveGeneration& written) const;
+    void WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group, SaveGeneration& written) const;
 
     const SaveFormat& format;
     std::string folder;

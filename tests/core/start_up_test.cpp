@@ -57,6 +57,25 @@ TEST(StartUp, LosingThePreferencesStartsFreshButKeepsTheOldSave) {
     }));
 }
 
+TEST(StartUp, ADamagedPreferencesFileCostsOnlyThePreferences) {
+    for (const std::string damage : {"", "{\"FirstBoot_Save", "[1]", "\xff\xfe\x00junk"}) {
+        SCOPED_TRACE(damage);
+        Playtest game;
+        game.Saved<PlayerInfoSaveData>().playTime = 777;
+        const std::string player = game.Saved<PlayerInfoSaveData>().id;
+        game.Quit();
+        const std::string path = game.dataFolder.path + "/Preferences.json";
+        NativeFileSystem().Write(path, damage);
+        game.log.warnings.clear();
+        game.Restart();
+        EXPECT_EQ(game.Saved<PlayerInfoSaveData>().id, player);
+        EXPECT_EQ(game.Saved<PlayerInfoSaveData>().playTime, 777);
+        EXPECT_THAT(game.log.warnings, testing::ElementsAre(HasSubstr("Preferences.json")));
+        EXPECT_FALSE(NativeFileSystem().FolderExists(game.dataFolder.path + "/SaveData_Kept_1"));
+        EXPECT_THAT(NativeFileSystem().Read(path), HasSubstr("FirstBoot_SaveData"));
+    }
+}
+
 TEST(StartUp, ASceneWithoutAPresenterEndsItBehindTheLoadingCanvas) {
     Playtest game{{.content = R"({"GameScene": {"children": {"GameMain": {"active": false}}}})", .start = false}};
     game.Boot();

@@ -31,6 +31,23 @@ TEST(SaveNotice, AFullDiskIsShownAndLeavesTheOldSaveIntact) {
     EXPECT_THAT(game.log.TakeErrors(), testing::Each(testing::HasSubstr("No space left on device")));
 }
 
+TEST(SaveNotice, AFullDiskLogsOneLineWhenItBeginsAndOneWhenItEnds) {
+    MemoryFileSystem files;
+    Playtest game{{.fileSystem = &files}};
+    for (int streak = 0; streak < 2; ++streak) {
+        game.log.infos.clear();
+        files.Inject(MemoryFileSystem::Fault::FullDisk);
+        game.Wait(60);
+        EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
+        files.Heal();
+        game.Wait(6);
+        EXPECT_THAT(game.log.infos,
+                    testing::Contains(testing::MatchesRegex(".*Saving works again, after [0-9]+ failures")));
+        EXPECT_THAT(game.log.infos, testing::Each(testing::Not(testing::HasSubstr("space"))));
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
 TEST(SaveNotice, NamesTheCauseAndHidesTenSecondsAfterTheLastFailure) {
     Playtest game;
     game.ReloadScene();

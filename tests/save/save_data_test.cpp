@@ -62,6 +62,15 @@ TEST(SaveData, MovingAsideStartsAfreshAndKeepsEveryEarlierSave) {
     }
     EXPECT_EQ(game.files.Tree(game.keptAside), Of("v3"));
     EXPECT_EQ(game.files.Tree(game.live + "_Kept_2"), Of("v4"));
+
+    // With the journal, which alone may hold the newest save.
+    game.Get<PlayerInfoSaveData>().playTime = 5;
+    game.Save();
+    game.store.MoveAside();
+    game.Load();
+    EXPECT_EQ(game.Get<PlayerInfoSaveData>().playTime, 0);
+    EXPECT_THAT(game.files.Tree(game.live + "_Kept_3/SaveData_Journal"),
+                testing::Contains(testing::Key("/Generations.json")));
 }
 
 TEST(RegularySaver, SavesByRealTimeAndStampsTheRecordThatIsCurrent) {

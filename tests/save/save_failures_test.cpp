@@ -24,6 +24,20 @@ void Play(TestStore& game) {
     game.engine->clocks.elapsed += 200;
 }
 
+/// What `Play` changes, as loaded: a save that stopped half way must give all of it or none.
+std::string Signature(TestStore& game) {
+    const auto& tree = game.Get<FloorGroupListSaveData>();
+    const auto& repair = game.Get<PlayerInGameSaveData>().repair;
+    std::string signature =
+        fmt::format("{} {} {} {}", game.Get<PlayerInfoSaveData>().playTime, game.Get<SettingsSaveData>().bgmVolume,
+                    repair ? repair->bridgeCount : -1, tree.currentFloorID);
+    for (const auto& group : tree.floorGroups) {
+        signature += " " + group->id + ":";
+        for (const auto& floor : group->floors) signature += fmt::format("{},", floor->insertedCoal);
+    }
+    return signature;
+}
+
 void ExpectEachFileOldOrNew(const FileTree& found, FileTree before, FileTree after) {
     for (const auto& [path, text] : before) EXPECT_TRUE(found.contains(path)) << path;
     for (const auto& [path, text] : found) {
@@ -45,7 +59,9 @@ TEST_P(FailingSave, AtAnyOperationLeavesAFolderThatLoads) {
         Install(game, version);
         before = game.files.Tree(game.live);
         game.Load();
+        const std::string loaded = Signature(game);
         Play(game);
+        const std::string played = Signature(game);
         if (operation >= 0) game.files.Inject(fault, operation);
         game.Save();
         const FileTree found = game.files.Tree(game.live);
@@ -67,6 +83,7 @@ TEST_P(FailingSave, AtAnyOperationLeavesAFolderThatLoads) {
 
         game.Load();
         EXPECT_THAT(game.log.warnings, IsEmpty()) << "The load needed recovery.";
+        EXPECT_THAT(Signature(game), AnyOf(loaded, played)) << "The load mixed two saves.";
         const auto& inGame = game.Get<PlayerInGameSaveData>();
         EXPECT_EQ(inGame.currencies->current.at(0)->count, 150);
         EXPECT_EQ(inGame.missions->daily.size(), 1u);
@@ -79,19 +96,33 @@ INSTANTIATE_TEST_SUITE_P(Saves, FailingSave,
                          testing::Combine(testing::Values("v4", "v3", "v1", "vTest"),
                                           testing::Values(Fault::Error, Fault::FullDisk, Fault::StopDead)));
 
-TEST(FailingSaves, TheFirstOfAllKeepsWhatWasWritten) {
+TEST(FailingSaves, TheFirstOfAllIsWholeOrNothing) {
     for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(operation);
         TestStore game;
         game.Load();
+        const std::string before = Signature(game);
         Play(game);
+        const std::string after = Signature(game);
         game.files.Inject(Fault::StopDead, operation);
         game.Save();
         if (!game.files.HasStruck()) break;
         game.files.Heal();
         game.Load();
-        const bool hasSettings = game.files.FileExists(game.live + "/Settings.dat");
-        EXPECT_EQ(game.Get<SettingsSaveData>().bgmVolume, hasSettings ? 1 : 0.5f) << operation;
+        EXPECT_THAT(Signature(game), AnyOf(before, after));
     }
+}
+
+TEST(FailingSaves, ABackupOntoAFullDiskLogsOnlyItsFirstFailure) {
+    TestStore game;
+    Install(game, "v4");
+    game.files.CreateFolder(game.backup);
+    game.Load();
+    game.engine->clocks.elapsed += 200;
+    game.files.Inject(Fault::FullDisk);
+    game.Save();
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("Error copying file")));
+    EXPECT_GT(game.failures.size(), 5u);
 }
 
 TEST(FailingSaves, ARecordThatCannotBeConvertedCostsOnlyItsFileButHoldsBackTheTag) {

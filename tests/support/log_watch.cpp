@@ -10,6 +10,7 @@ LogWatch::LogWatch() {
     Log::OnEntry().Add(this, [this](const LogEntry& entry) {
         if (entry.IsError()) errors.push_back(entry.message);
         if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+        if (entry.type == LogType::Log) infos.push_back(entry.message);
     });
 }
 

@@ -17,6 +17,7 @@ public:
     std::vector<std::string> TakeErrors();
 
     std::vector<std::string> warnings;
+    std::vector<std::string> infos;
 
 private:
     std::vector<std::string> errors;

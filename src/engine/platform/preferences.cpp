@@ -10,14 +10,17 @@ namespace {
 
 std::string PathOf(const Host& host) { return host.dataFolder + "/Preferences.json"; }
 
-std::map<std::string, std::string> ReadValues(const Host& host) {
+/// Sets `isDamaged` when there is a file that holds no values.
+std::map<std::string, std::string> ReadValues(const Host& host, bool& isDamaged) {
     std::map<std::string, std::string> values;
     try {
         if (!host.files->FileExists(PathOf(host))) return values;
+        isDamaged = true;
         const auto stored = nlohmann::json::parse(host.files->Read(PathOf(host)));
         if (!stored.is_object()) throw std::runtime_error("It holds no object.");
         for (const auto& [key, value] : stored.items())
             if (value.is_string()) values[key] = value.get<std::string>();
+        isDamaged = false;
     } catch (const std::exception& failure) {
         Log::Warning("[Preferences] Ignoring {}: {}", PathOf(host), failure.what());
     }
@@ -29,8 +32,13 @@ PreferenceStore& Store() { return Engine::Get<PreferenceStore>(); }
 }  // namespace
 
 std::map<std::string, std::string>& PreferenceStore::Values() {
-    if (!values) values = ReadValues(Engine::Current().GetHost());
+    if (!values) values = ReadValues(Engine::Current().GetHost(), isDamaged);
     return *values;
+}
+
+bool PreferenceStore::IsDamaged() {
+    Values();
+    return isDamaged;
 }
 
 std::optional<std::string> PreferenceStore::Find(const std::string& key) {
@@ -52,6 +60,7 @@ void PreferenceStore::Set(const std::string& key, std::optional<std::string> val
 namespace Preferences {
 
 bool HasKey(const std::string& key) { return Store().Find(key).has_value(); }
+bool WereDamaged() { return Store().IsDamaged(); }
 
 int GetInt(const std::string& key, int fallback) {
     const std::string text = GetString(key);

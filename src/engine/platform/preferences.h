@@ -13,6 +13,8 @@ namespace Velmora {
 namespace Preferences {
 
 bool HasKey(const std::string& key);
+/// Whether the stored values were lost to a damaged file, which is no sign of a first launch.
+bool WereDamaged();
 int GetInt(const std::string& key, int fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = {});
 void SetInt(const std::string& key, int value);
@@ -21,10 +23,12 @@ void DeleteKey(const std::string& key);
 
 }  // namespace Preferences
 
-/// The values behind `Preferences`, read on first use. A damaged file counts as an empty one.
+/// The values behind `Preferences`, read on first use. A damaged file counts as an empty one, and is logged.
 class PreferenceStore : public EngineModule {
 public:
     std::optional<std::string> Find(const std::string& key);
+    /// Whether there was a file that could not be read.
+    bool IsDamaged();
     /// No value removes the key.
     void Set(const std::string& key, std::optional<std::string> value);
 
@@ -32,6 +36,7 @@ private:
     std::map<std::string, std::string>& Values();
 
     std::optional<std::map<std::string, std::string>> values;
+    bool isDamaged = false;
 };
 
 }  // namespace Velmora
