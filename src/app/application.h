@@ -35,7 +35,7 @@ public:
     /// Quits, if that has not happened.
     ~Application();
 
-    /// Null for a silent game. Only before `Start`.
+    /// Null for a silent game. Loops that began before it are heard from then on; single sounds before it are not.
     void AttachSpeaker(Speaker* speaker);
     /// Loads the first scene and begins start-up. Before this the host may set the screen's size and attach a speaker.
     void Start(const std::string& sceneName = "GameScene");

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <future>
 #include <optional>
 #include <random>
@@ -41,12 +42,19 @@ void Play(const std::string& dataFolder, const std::string& scene, std::optional
                    .desktopId = "org.velmora.Velmora",
                    .size = size,
                    .placeFile = dataFolder + "/Window.json"});
-    // Declared before the game, which plays through it to the end.
+    // Declared before the game, which plays through it to the end. Finding a sound device can take a tenth of a
+    // second, so it goes on beside the first frames, and the speaker joins the game when it is found.
     std::unique_ptr<Speaker> speaker;
+    std::future<SpeakerSearch> searching = std::async(std::launch::async, SearchForDeviceSpeaker,
+                                                      contentFolder.substr(0, contentFolder.rfind('/')) + "/sounds");
     const std::unique_ptr<Application> application = loading.get();
-    // The search for a sound device silences standard error for a moment, so no other thread may be logging then.
-    speaker = OpenDeviceSpeaker(contentFolder.substr(0, contentFolder.rfind('/')) + "/sounds");
-    application->AttachSpeaker(speaker.get());
+    const auto attachSpeakerOnceFound = [&] {
+        if (!searching.valid() || searching.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        SpeakerSearch search = searching.get();
+        if (!search.speaker) Log::Warning("{}", search.problem);
+        speaker = std::move(search.speaker);
+        application->AttachSpeaker(speaker.get());
+    };
 
     Screen::SetSize(window.PictureSize());
     application->Start(scene);
@@ -54,6 +62,7 @@ void Play(const std::string& dataFolder, const std::string& scene, std::optional
     for (FramePacer pacer;;) {
         const float seconds = pacer.AwaitFrame(hasBeenInPlay ? Time::TargetFrameRate() : launchFrameRate);
         if (!window.PumpEvents()) break;
+        attachSpeakerOnceFound();
         application->RunFrame(seconds);
         Log::Guard([&] { window.Present(); });
         // Once, when the first picture that the player can act on is on the screen.

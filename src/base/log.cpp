@@ -1,15 +1,35 @@
 #include "base/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "base/fields.h"
 
 namespace Velmora::Log {
 namespace {
 
+struct Printing {
+    std::mutex mutex;
+    bool isHeld = false;
+    std::string waiting;
+};
+
+Printing& ThePrinting() {
+    static Printing printing;
+    return printing;
+}
+
+void Print(const std::string& line) {
+    Printing& printing = ThePrinting();
+    const std::scoped_lock lock(printing.mutex);
+    if (printing.isHeld)
+        printing.waiting += line;
+    else
+        std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void Publish(const LogEntry& entry) {
-    const std::string line = fmt::format("{}: {}\n{}", EnumName(entry.type), entry.message, entry.stackTrace);
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    Print(fmt::format("{}: {}\n{}", EnumName(entry.type), entry.message, entry.stackTrace));
 
     static bool isRaising = false;
     if (std::exchange(isRaising, true)) return;
@@ -18,6 +38,15 @@ void Publish(const LogEntry& entry) {
 }
 
 }  // namespace
+
+void HoldPrinting(bool isHeld) {
+    Printing& printing = ThePrinting();
+    const std::scoped_lock lock(printing.mutex);
+    printing.isHeld = isHeld;
+    if (isHeld) return;
+    std::fwrite(printing.waiting.data(), 1, printing.waiting.size(), stderr);
+    printing.waiting.clear();
+}
 
 Signal<void(const LogEntry&)>& OnEntry() {
     static Signal<void(const LogEntry&)> onEntry;

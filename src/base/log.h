@@ -53,6 +53,10 @@ void Error(fmt::format_string<Values...> format, Values&&... values) {
 /// Raised for every entry. What a listener itself logs is printed but not raised again.
 Signal<void(const LogEntry&)>& OnEntry();
 
+/// While held, lines wait to be printed, for a moment in which standard error is closed off to keep a noisy library
+/// quiet. Any thread may hold and release it.
+void HoldPrinting(bool isHeld);
+
 /// Runs a callback and logs what it throws, so that the caller goes on.
 template <class Callback>
 void Guard(Callback&& callback) {

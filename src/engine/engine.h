@@ -49,7 +49,7 @@ public:
     bool HasFocus() const { return hasFocus; }
 
     const Host& GetHost() const { return host; }
-    /// For a speaker that the host opens after making the engine, before anything plays.
+    /// For a speaker that the host opens after making the engine. Loops already playing are heard from then on.
     void AttachSpeaker(Speaker* speaker) { host.speaker = speaker; }
     Content& GetContent() const { return content; }
     const TypeRegistry& Types() const;

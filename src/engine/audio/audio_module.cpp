@@ -46,6 +46,9 @@ bool AudioModule::Advance(AudioSource::Voice& voice, bool loops, StereoGain gain
         voice.isStarted = true;
         voice.isRepeating = loops;
         if (speaker) voice.id = speaker->Start(*voice.clip, loops, gain);
+    } else if (speaker && voice.id == 0 && voice.isRepeating) {
+        // A loop that began before the host attached its speaker, or while the speaker had no voice to spare.
+        voice.id = speaker->Start(*voice.clip, true, gain);
     } else if (speaker) {
         speaker->SetGain(voice.id, gain);
     }

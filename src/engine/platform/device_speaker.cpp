@@ -97,6 +97,8 @@ private:
 bool Quietly(const std::function<bool()>& probe) {
     const int saved = dup(STDERR_FILENO);
     if (saved < 0) return probe();
+    // The game's own lines meanwhile are kept back, not lost.
+    Log::HoldPrinting(true);
     if (const int sink = open("/dev/null", O_WRONLY); sink >= 0) {
         dup2(sink, STDERR_FILENO);
         close(sink);
@@ -104,6 +106,7 @@ bool Quietly(const std::function<bool()>& probe) {
     const bool result = probe();
     dup2(saved, STDERR_FILENO);
     close(saved);
+    Log::HoldPrinting(false);
     return result;
 }
 
@@ -118,9 +121,14 @@ bool OpenDevice() {
 }  // namespace
 
 std::unique_ptr<Speaker> OpenDeviceSpeaker(std::string soundFolder) {
-    if (Quietly(OpenDevice)) return std::make_unique<DeviceSpeaker>(std::move(soundFolder));
-    Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
-    return nullptr;
+    SpeakerSearch search = SearchForDeviceSpeaker(std::move(soundFolder));
+    if (!search.speaker) Log::Warning("{}", search.problem);
+    return std::move(search.speaker);
+}
+
+SpeakerSearch SearchForDeviceSpeaker(std::string soundFolder) {
+    if (Quietly(OpenDevice)) return {std::make_unique<DeviceSpeaker>(std::move(soundFolder)), {}};
+    return {nullptr, fmt::format("No sound device, so the game is silent: {}", SDL_GetError())};
 }
 
 }  // namespace Velmora

@@ -104,12 +104,20 @@ Atlas::Region Atlas::Insert(const Bitmap& bitmap) {
         return candidate.height >= padded.y && candidate.height <= padded.y * 3 / 2 + 8 &&
                candidate.used + padded.x <= side;
     });
-    if (shelf == shelves.end()) {
-        const Shelf next{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (padded.y + 7) / 8 * 8, 0};
-        if (next.top + next.height > side || padded.x > side) {
+    const Shelf next{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (padded.y + 7) / 8 * 8, 0};
+    const bool hasRoomBelow = next.top + next.height <= side && padded.x <= side;
+    if (shelf == shelves.end() && !hasRoomBelow) {
+        // Rather than start afresh, a small thing may take a corner of a shelf of large ones, such as a title's
+        // letters beside the loading screen's pictures.
+        for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate)
+            if (candidate->height >= padded.y && candidate->used + padded.x <= side &&
+                (shelf == shelves.end() || candidate->height < shelf->height))
+                shelf = candidate;
+        if (shelf == shelves.end()) {
             hasOverflowed = true;
             return {};
         }
+    } else if (shelf == shelves.end()) {
         shelf = shelves.insert(shelves.end(), next);
     }
     const Vec2Int corner{shelf->used, shelf->top};

@@ -29,6 +29,8 @@ struct MockSpeaker : Speaker {
 
 struct AudioWithSpeaker : testing::Test {
     AudioWithSpeaker() {
+        // A speaker that answers 0 has no voice to spare, and is asked again for a loop.
+        ON_CALL(speaker, Start).WillByDefault(Return(1));
         Host host = game.engine->GetHost();
         host.speaker = &speaker;
         game.engine.reset();
@@ -88,6 +90,24 @@ TEST_F(AudioWithSpeaker, ALateLoopFlagIsHeardAndDestructionEndsTheLoop) {
     Destroy(object);
     game.RunFrames(2);
     testing::Mock::VerifyAndClearExpectations(&speaker);
+}
+
+TEST(AudioSource, ALoopThatBeganBeforeTheSpeakerIsHeardOnceItIsAttached) {
+    TestEngine game(content);
+    testing::StrictMock<MockSpeaker> speaker;
+    const Ref<AudioSource> loop = game.Spawn("Source")->Get<AudioSource>();
+    loop->loop = true;
+    const Ref<AudioSource> single = game.Spawn("Source")->Get<AudioSource>();
+    game.RunSeconds(0.3f);
+
+    EXPECT_CALL(speaker, Start(_, true, _)).WillOnce(Return(4));
+    game.engine->AttachSpeaker(&speaker);
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(single->IsPlaying()) << "a single sound goes on unheard";
+    EXPECT_CALL(speaker, Stop(4));
+    Destroy(&loop->Self());
+    game.RunFrames(2);
+    game.engine->AttachSpeaker(nullptr);
 }
 
 TEST_F(AudioWithSpeaker, PlacedSoundsAreHeardFromTheGroundThatTheCameraLooksAt) {
