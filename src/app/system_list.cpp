@@ -1,5 +1,12 @@
 // The systems of the game scene. Their order is the order of set-up, of the handlers on every hub member and of the
 // per-frame update. Each gets the very records that the store holds, and changes them in place.
+//
+// A frame runs, in this order: the pre-updates (a system that must finish something before the others tick, such as
+// the mission menu closing at midnight), then every update in list order, then the post-updates; the fixed steps of the
+// physics tick their systems in list order too. A tick sees what the ticks above it did in the same frame, and a
+// handler of a shared member runs after those of the systems above it. Where a block below gives no reason, its
+// systems are grouped by subject and no dependency on their places is known; keep them as they are all the same, since
+// a seeded run repeats its saves only with the same order of handlers.
 #include "app/floor_atlas.h"
 #include "app/game_main.h"
 #include "model/save/player_in_game_save_data.h"
@@ -104,15 +111,21 @@ SystemList GameMain::CreateSystems() const {
 
     SystemList systems;
 
+    // The finger first, so that every system sees this frame's touch. Then the services that the others call from
+    // their handlers and ticks. Timed sequences are stepped here, so a sequence handed over later in a frame takes
+    // its first step in the next one.
     systems.Add<TouchSystem>();
     systems.Add<PoolSystem>();
     systems.Add<HapticsSystem>(settings, hapticsUtility);
     systems.Add<LifeTimeSystem>();
     systems.Add<TweenSystem>();
     systems.Add<SoundSystem>(settings, playerInfo);
+    // Steering before moving, so that the player runs in the frame in which the finger moves.
     systems.Add<TopDownPlayerInputSystem>(tutorial);
     systems.Add<GameRuleSystem>();
     systems.Add<MoveSystem>();
+    // Money and upgrades, then the mining in the order in which a stone travels: the workers and carriers, the rocks,
+    // what collects from them, the drops, and where drops are stored, sold and burnt.
     systems.Add<CurrencySystem>(inGame->currencies);
     systems.Add<UpgradeSystem>(group, floorIndex);
     systems.Add<PorterSystem>();
@@ -131,32 +144,38 @@ SystemList GameMain::CreateSystems() const {
     systems.Add<CoalReleasePointSystem>();
     systems.Add<MoneyExchangerSystem>();
     systems.Add<FuelTankSystem>(floor, group);
+    // The floor's progress: its signs, the gift bar, the miners' pad, and the floor itself.
     systems.Add<NextFloorCanvasSystem>();
     systems.Add<ShowMapCanvasSystem>();
     systems.Add<GiftThresholdSystem>(floor);
     systems.Add<MinionIncreaseAreaSystem>(floor, advertizementUtility);
     systems.Add<FloorSystem>(floorDefinition, floor);
     systems.Add<CoinSystem>();
+    // Rails, carts, explosives and bridges.
     systems.Add<RailwaySystem>();
     systems.Add<MinecartSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
     systems.Add<MinecartActionAreaSystem>();
     systems.Add<ExplosiveItemSystem>();
     systems.Add<ExplosiveItemCollectorSystem>(inGame->explosives, tutorial);
     systems.Add<BridgeSystem>(floor, inGame->repair, advertizementUtility, localNotificationUtility);
+    // Quests and missions.
     systems.Add<MissionCountSystem>(saveData, floor->quest);
     systems.Add<TutorialQuestSystem>(floor->quest, groupList, advertizementUtility);
     systems.Add<TutorialArrowSystem>();
     systems.Add<QuestGuideSystem>(floorDefinition, floor);
     systems.Add<AssignArrowSystem>();
     systems.Add<MissionSystem>(inGame->missions, localNotificationUtility);
+    // Field items, rides and the shop's free offers.
     systems.Add<FieldItemSpawnerSystem>(inGame->purchaseItems);
     systems.Add<FieldItemSystem>(inGame->fieldItems);
     systems.Add<RidingSystem>(inGame->purchaseItems, inGame->fieldItems);
     systems.Add<PurchaseItemSystem>(inGame->purchaseItems, purchasing, ads, advertizementUtility);
     systems.Add<ShopFreeItemSystem>(inGame->dailyOffers, advertizementUtility);
+    // The camera follows the player after the moves above, and the day turns.
     systems.Add<HumanRenderingSystem>();
     systems.Add<CameraSystem>();
     systems.Add<ChangeDaySystem>(playerInfo);
+    // The interface, after the rules: in a raise of a shared member, the game has changed before it is shown.
     systems.Add<CoinUISystem>();
     systems.Add<DrillBarUIManager>();
     systems.Add<StoneListUISystem>(advertizementUtility);
@@ -175,11 +194,15 @@ SystemList GameMain::CreateSystems() const {
     systems.Add<FloorMapSystem>(floorGroups, groupList);
     systems.Add<MissionUISystem>(groupList);
     systems.Add<ShopUISystem>(purchasing, tutorial);
+    // Cages, boxes, chests and the collection book.
     systems.Add<RewardMinerSystem>(floor, advertizementUtility);
     systems.Add<TNTBoxSystem>(tutorial);
     systems.Add<TreasureChestSystem>(floor, advertizementUtility);
     systems.Add<CollectionHolderSystem>(inGame->collection);
+    // Cells are spawned around where the camera has moved to in this frame.
     systems.Add<FloorGridGeneratorSystem>();
+    // Analytics assigns its members rather than adding to them, so no other system may subscribe to those. The root
+    // of the interface is last: it ticks its canvases' managers once the frame's rules have run.
     systems.Add<ByteBrewBridgeSystem>(saveData, advertizementUtility);
     systems.Add<PopUpUISystem>();
     systems.Add<UISystem>(canvases);

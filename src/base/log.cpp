@@ -59,9 +59,12 @@ void Write(LogType type, std::string message) {
     Publish(entry);
 }
 
-void Exception(const std::exception& failure) {
+void Exception(const std::exception& failure) { Exception(failure, ""); }
+
+void Exception(const std::exception& failure, const std::string& context) {
     const auto* traced = dynamic_cast<const TracedError*>(&failure);
-    Publish({LogType::Exception, failure.what(), traced ? traced->stackTrace : CaptureStackTrace()});
+    Publish({LogType::Exception, context.empty() ? failure.what() : context + ": " + failure.what(),
+             traced ? traced->stackTrace : CaptureStackTrace()});
 }
 
 void Exception(std::exception_ptr failure) {

@@ -35,6 +35,8 @@ namespace Log {
 
 void Write(LogType type, std::string message);
 void Exception(const std::exception& failure);
+/// The failure's text after what was going on, e.g. "A handler of onGameStart: ...".
+void Exception(const std::exception& failure, const std::string& context);
 void Exception(std::exception_ptr failure);
 
 template <class... Values>

@@ -1,6 +1,11 @@
 #include "base/signal.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "base/log.h"
 
 namespace Velmora {
 
@@ -51,6 +56,34 @@ void SignalBase::RemoveLast(const Object* owner, MethodKey method) {
 }
 
 void SignalBase::Clear() { handlers.reset(); }
+
+struct SignalBase::SeenFaults {
+    std::set<std::string> kinds;
+
+    /// A fault comes back in every frame, so each kind is logged once, and only the first few kinds: a flood would
+    /// bury the first line, which is the one that matters.
+    bool IsNew(const std::string& kind) {
+        constexpr size_t kindsLogged = 4;
+        return kinds.size() < kindsLogged && kinds.insert(kind).second;
+    }
+};
+
+void SignalBase::ReportFault() const noexcept {
+    try {
+        if (!seenFaults) seenFaults = std::make_shared<SeenFaults>();
+        const std::string signal = name ? name : "a signal";
+        try {
+            throw;
+        } catch (const std::exception& failure) {
+            if (seenFaults->IsNew(fmt::format("{}: {}", typeid(failure).name(), failure.what())))
+                Log::Exception(failure, "A handler of " + signal);
+        } catch (...) {
+            if (seenFaults->IsNew("")) Log::Error("A handler of {} threw something that is no std::exception", signal);
+        }
+    } catch (...) {
+        // Logging failed too, most likely for want of memory. The raise goes on regardless.
+    }
+}
 
 SignalBase::operator bool() const { return handlers && std::ranges::any_of(*handlers, &Handler::IsLive); }
 

@@ -1,5 +1,6 @@
 // The multicast slot behind the event hub, buttons and service callbacks. Handlers run in the order they were added
-// and a query answers with the last. A raise always sees the list it began with, and allocates nothing.
+// and a query answers with the last. A raise always sees the list it began with, and allocates nothing. A handler that
+// throws is logged and the raise goes on with the next, so that a fault in one system silences no other.
 #pragma once
 
 #include <cstring>
@@ -28,6 +29,9 @@ public:
     void Clear();
     /// True when a raise would call something.
     explicit operator bool() const;
+    /// The name that the log gives the signal when a handler throws. It must outlive the signal.
+    void SetName(const char* signalName) { name = signalName; }
+    const char* Name() const { return name; }
 
 protected:
     struct MethodKey {
@@ -54,8 +58,14 @@ protected:
     Subscription Append(const Object* owner, void* callable, void (*release)(void*), void (*invoke)(),
                         MethodKey method);
     void RemoveLast(const Object* owner, MethodKey method);
+    /// Logs the exception being handled, the first time that this signal meets its kind.
+    void ReportFault() const noexcept;
 
     Handlers handlers;
+    const char* name = nullptr;
+    /// The kinds of fault that have been logged, made at the first.
+    struct SeenFaults;
+    mutable std::shared_ptr<SeenFaults> seenFaults;
 };
 
 template <class Signature>
@@ -97,19 +107,31 @@ public:
         RemoveLast(owner, KeyOf(method));
     }
 
-    /// Raises the signal. With no handler an action does nothing and a query answers with an empty value.
+    /// Raises the signal. With no handler an action does nothing and a query answers with an empty value. A query
+    /// answers with the last handler that did not throw.
     Result operator()(Arguments... arguments) const {
         const Handlers running = handlers;
         if constexpr (std::is_void_v<Result>) {
             if (!running) return;
-            for (const Handler& handler : *running)
-                if (handler.IsLive()) reinterpret_cast<Invoke>(handler.invoke)(handler.callable.get(), arguments...);
+            for (const Handler& handler : *running) {
+                if (!handler.IsLive()) continue;
+                try {
+                    reinterpret_cast<Invoke>(handler.invoke)(handler.callable.get(), arguments...);
+                } catch (...) {
+                    ReportFault();
+                }
+            }
         } else {
             Result answer{};
             if (!running) return answer;
-            for (const Handler& handler : *running)
-                if (handler.IsLive())
+            for (const Handler& handler : *running) {
+                if (!handler.IsLive()) continue;
+                try {
                     answer = reinterpret_cast<Invoke>(handler.invoke)(handler.callable.get(), arguments...);
+                } catch (...) {
+                    ReportFault();
+                }
+            }
             return answer;
         }
     }

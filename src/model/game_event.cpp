@@ -3,6 +3,8 @@
 namespace Velmora {
 
 GameEvent::GameEvent() {
+#include "model/game_event_names.inc"
+
     // These four always count as handled, so that nobody who tests them first ever skips them.
     onTweenActivate.Add([](AGameSystem*, Routine) {});
     onNextFloor.Add([] {});

@@ -1,8 +1,9 @@
 #include "base/signal.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "support/log_watch.h"
 
 namespace Velmora {
 namespace {
@@ -59,6 +60,31 @@ TEST(Signal, AMethodIsRemovedOneOccurrenceAtATimeAndEndsWithItsOwner) {
     listener.reset();
     EXPECT_FALSE(signal);
     signal('c');
+}
+
+TEST(Signal, AThrowingHandlerIsLoggedOncePerKindAndTheOthersStillRun) {
+    LogWatch log;
+    Signal<void(int)> action;
+    action.SetName("onDig");
+    std::string calls;
+    action.Add([&](int) { calls += "a"; });
+    action.Add([&](int depth) {
+        if (depth < 0) throw std::logic_error("shallow");
+        throw TracedError("deep");
+    });
+    action.Add([&](int) { calls += "c"; });
+    for (const int depth : {1, 1, -1, 1}) action(depth);
+    EXPECT_EQ(calls, "acacacac");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("A handler of onDig: deep", "A handler of onDig: shallow"));
+
+    Signal<int()> query;
+    query.Add([] { return 1; });
+    query.Add([]() -> int { throw 7; });
+    EXPECT_EQ(query(), 1) << "the last handler that answered";
+    query.Add([] { return 3; });
+    EXPECT_EQ(query(), 3);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre("A handler of a signal threw something that is no std::exception"));
 }
 
 }  // namespace

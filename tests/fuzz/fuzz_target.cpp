@@ -1,7 +1,9 @@
 #include "fuzz/fuzz_target.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 #include "support/memory_file_system.h"
@@ -21,8 +23,15 @@ void RequireNothingOutsideDataFolder(MemoryFileSystem& files) {
 }  // namespace Velmora::Fuzz
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
-    const std::filesystem::path corpus = (*arguments)[*count - 1];
-    if (!is_directory(corpus) || !is_empty(corpus)) return 0;
+    // The first folder named is the one that libFuzzer writes to, and the others are only read. A merge picks from
+    // what it is given, and its empty folder is no corpus to seed.
+    const std::span<char*> named(*arguments + 1, *count - 1);
+    if (std::ranges::any_of(named, [](std::string_view argument) { return argument.starts_with("-merge"); })) return 0;
+    const auto folder = std::ranges::find_if(
+        named, [](const char* argument) { return argument[0] != '-' && std::filesystem::is_directory(argument); });
+    if (folder == named.end()) return 0;
+    const std::filesystem::path corpus = *folder;
+    if (!is_empty(corpus)) return 0;
     int number = 0;
     for (const std::string& seed : Velmora::Fuzz::Seeds())
         std::ofstream(corpus / ("seed" + std::to_string(++number))) << seed;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
+#include <typeindex>
 
 #include "base/log.h"
 #include "engine/assets/palette.h"

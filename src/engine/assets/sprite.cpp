@@ -1,6 +1,7 @@
 #include "engine/assets/sprite.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <cstdio>
 

@@ -4,10 +4,10 @@
 
 namespace Velmora {
 
-void LifeTimeSystem::SetupEvents() {
-    gameEvent->onSpawnedEntity.Add(this, [](Ref<Entity> entity) {
-        if (const auto record = entity->GetComponent<LifeTimeComponent>()) record->timeCount = 0;
-    });
+void LifeTimeSystem::SetupEvents() { gameEvent->onSpawnedEntity.Add(this, &LifeTimeSystem::SpawnEntity); }
+
+void LifeTimeSystem::SpawnEntity(Ref<Entity> entity) {
+    if (const auto record = entity->GetComponent<LifeTimeComponent>()) record->timeCount = 0;
 }
 
 void LifeTimeSystem::OnUpdate(float deltaTime) {

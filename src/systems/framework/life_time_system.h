@@ -9,6 +9,10 @@ class LifeTimeSystem final : public AGameSystem, public IUpdateSystem {
 public:
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
+
+private:
+    /// A pooled entity starts its life again each time that it is handed out.
+    static void SpawnEntity(Ref<Entity> entity);
 };
 
 }  // namespace Velmora

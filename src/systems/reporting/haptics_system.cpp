@@ -6,11 +6,18 @@
 namespace Velmora {
 
 void HapticsSystem::SetupEvents() {
-    gameEvent->onVibrate.Add(this, [this](HapticsType type) {
-        if (saveData->canVibrate) hapticsUtility->Vibrate(type);
-    });
-    gameEvent->onChangeIsValidVibration.Add(this, [this](bool isValid) { saveData->canVibrate = isValid; });
-    gameEvent->getIsValidVibration.Add(this, [this] { return saveData->canVibrate; });
+    gameEvent->onVibrate.Add(this, &HapticsSystem::Vibration);
+    gameEvent->onChangeIsValidVibration.Add(this, &HapticsSystem::ChangeIsValidVibration);
+    gameEvent->getIsValidVibration.Add(this, &HapticsSystem::GetIsValidVibration);
 }
+
+void HapticsSystem::Vibration(HapticsType type) {
+    if (saveData->canVibrate) hapticsUtility->Vibrate(type);
+}
+
+// Saved with the settings at the next save.
+void HapticsSystem::ChangeIsValidVibration(bool isValid) { saveData->canVibrate = isValid; }
+
+bool HapticsSystem::GetIsValidVibration() const { return saveData->canVibrate; }
 
 }  // namespace Velmora

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/haptics_type.h"
 #include "systems/framework/game_system.h"
 
 namespace Velmora {
@@ -18,6 +19,10 @@ public:
     void SetupEvents() override;
 
 private:
+    void Vibration(HapticsType type);
+    void ChangeIsValidVibration(bool isValid);
+    bool GetIsValidVibration() const;
+
     std::shared_ptr<SettingsSaveData> saveData;
     Ref<HapticsUtility> hapticsUtility;
 };

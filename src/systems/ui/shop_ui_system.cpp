@@ -17,7 +17,7 @@ void ShopUISystem::SetupEvents() {
     hub.onShowShopPanel.Add(this, &Self::ShowShopPanel);
     hub.onHideShopPanel.Add(this, [this] { View().HidePanel(); });
     hub.onHideSalePanel.Add(this, [this] { View().HideSalePanel(); });
-    hub.onStartPriceOff.Add(this, [this](Ref<PurchasePriceOff>) { RevealShopButton(); });
+    hub.onStartPriceOff.Add(this, [this](Ref<PurchasePriceOff>) { ShowShopUIButton(); });
     hub.onInitializeDailyOfferSaveData.Add(this, [this] { return View().shopPanel->GetDailyOfferAttributes(); });
     hub.onSetupDailyOfferPanel.Add(this,
                                    [this](const auto& records) { View().shopPanel->SetupDailyOfferPanel(records); });
@@ -63,12 +63,12 @@ void ShopUISystem::OnSpawnedEntity(Ref<Entity> entity) {
 }
 
 void ShopUISystem::ShowShopPanel(int index) {
-    RevealShopButton();
+    ShowShopUIButton();
     View().ShowPanel();
     View().SetPositionY(index);
 }
 
-void ShopUISystem::RevealShopButton() {
+void ShopUISystem::ShowShopUIButton() {
     tutorialSaveData->isAllReadyShowShopButton = true;
     View().ShowButton();
 }

@@ -29,7 +29,7 @@ private:
     void OnSpawnedEntity(Ref<Entity> entity);
 
     void ShowShopPanel(int index);
-    void RevealShopButton();
+    void ShowShopUIButton();
     void OnShown();
     void HidePanel();
 

@@ -60,7 +60,7 @@ void QuestCanvas::CreateFlyingRewardIcons(int coin, Ref<Sprite> rewardIcon) {
                                           .sprite = rewardIcon,
                                           .count = std::min(coin / coinPerIcon, FLYING_COIN_MAX_COUNT),
                                           .from = coinInitialPos,
-                                          .to = FlyingCoinTarget(),
+                                          .to = ValidateFlyingCoinTargetPos(),
                                           .radius = coinInitialRadiusPos,
                                           .duration = coinAnimationDuration});
 }
@@ -70,7 +70,7 @@ void QuestCanvas::SetHeading(const QuestUIData& data) {
     titleText->text = data.title;
 }
 
-Ref<Transform> QuestCanvas::FlyingCoinTarget() const {
+Ref<Transform> QuestCanvas::ValidateFlyingCoinTargetPos() const {
     if (coinTargetPos) return coinTargetPos;
     const auto counter = Scenes::FindFirst<CoinCanvas>();
     return counter ? counter->icon->GetSceneObject() : GetSceneObject();

@@ -54,7 +54,7 @@ public:
 
 private:
     void SetHeading(const QuestUIData& data);
-    Ref<Transform> FlyingCoinTarget() const;
+    Ref<Transform> ValidateFlyingCoinTargetPos() const;
 
     Routine corDelayShow;
     Routine corLerpFillBar;

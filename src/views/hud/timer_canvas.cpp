@@ -19,12 +19,12 @@ void TimerUINode::Setup(std::string newId, float time, Ref<Sprite> sprite) {
 
 void TimerUINode::AddTime(float time) {
     finishTime = finishTime.AddSeconds(time);
-    ShowRemainingTime();
+    SetTimerText();
 }
 
 void TimerUINode::OverrideTimer(float time) {
     finishTime = Time::Now().AddSeconds(time);
-    ShowRemainingTime();
+    SetTimerText();
 }
 
 void TimerUINode::StopCountDown() {
@@ -37,12 +37,12 @@ void TimerUINode::UpdateTimer() {
     if (isCountDown)
         timerText->text = "∞";
     else if (finishTime > Time::Now())
-        ShowRemainingTime();
+        SetTimerText();
     else
         Self().SetActive(false);
 }
 
-void TimerUINode::ShowRemainingTime() {
+void TimerUINode::SetTimerText() {
     const int seconds = FloorToInt((finishTime - Time::Now()).TotalSeconds());
     timerText->text = seconds >= 3600 ? fmt::format("{}h {}m", seconds / 3600, seconds % 3600 / 60)
                                       : fmt::format("{}m {}s", seconds / 60, seconds % 60);

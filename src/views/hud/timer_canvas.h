@@ -31,7 +31,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void ShowRemainingTime();
+    void SetTimerText();
 
     DateTime finishTime;
     /// The node has no end.

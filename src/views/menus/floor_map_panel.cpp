@@ -74,16 +74,16 @@ void FloorMapPanel::CreateFloorButtons(const Records& records) {
         const Ref<FloorButton> row = Instantiate(floorButtonTemplate, floorButtonParent);
         row->SetupUI(record);
         row->OnClicked.Set(this, [this, row, floor = record.floorDefinition] {
-            SelectFloor(row, floor);
+            OnFloorButtonClicked(row, floor);
             OnPlaySE_Click();
         });
         floorButtons.push_back(row);
     }
     const size_t selected = GetSelectedFloorIndex(records);
-    SelectFloor(floorButtons.at(selected), records[selected].floorDefinition);
+    OnFloorButtonClicked(floorButtons.at(selected), records[selected].floorDefinition);
 }
 
-void FloorMapPanel::SelectFloor(Ref<FloorButton> row, Ref<FloorDefinition> floor) {
+void FloorMapPanel::OnFloorButtonClicked(Ref<FloorButton> row, Ref<FloorDefinition> floor) {
     selectedFloor = floor;
     goButtonFloorNameText->SetText(floor->displayName);
     goButton->Self().Get<Animator>()->Play("show", Animator::anyLayer, 0);

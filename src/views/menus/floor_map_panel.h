@@ -34,7 +34,7 @@ private:
 
     void OnCreated() override;
     void CreateFloorButtons(const Records& records);
-    void SelectFloor(Ref<FloorButton> row, Ref<FloorDefinition> floor);
+    void OnFloorButtonClicked(Ref<FloorButton> row, Ref<FloorDefinition> floor);
     void SetupRopeFillAndDrill(const Records& records);
     void SetupYouAreHerePanelAndScrollViewContent(const Records& records);
     void ClickCloseButton();
