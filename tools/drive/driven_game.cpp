@@ -66,6 +66,7 @@ void DrivenGame::RunFrame() {
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.render) Draw();
+    if (afterFrame) afterFrame();
 }
 
 void DrivenGame::RunFrames(int count) {

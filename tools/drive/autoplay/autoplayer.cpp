@@ -19,11 +19,15 @@ bool IsCleared(const FloorGroupSaveData& area) {
 
 class Autoplayer {
 public:
-    Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report)
-        : game(game), goal(goal), report(report), deadline(game.SecondsRun() + seconds), hands(game, [this] {
-              return IsOver();
-          }) {
+    Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report, const Senses& senses)
+        : game(game),
+          goal(goal),
+          report(report),
+          sight(senses.sight),
+          deadline(game.SecondsRun() + seconds),
+          hands(game, [this] { return IsOver(); }) {
         hands.stopsAtPopUp = goal == AutoGoal::PopUp;
+        hands.SetThumbSpeed(senses.thumbSpeed);
     }
 
     /// Whether the goal was reached.
@@ -87,7 +91,7 @@ private:
     }
 
     void PlayFloor() {
-        Visit visit{FloorReport(game.SecondsRun())};
+        Visit visit{FloorReport(game.SecondsRun()), sight};
         try {
             for (;;) TakeTurn(visit);
         } catch (const Interruption&) {
@@ -120,6 +124,7 @@ private:
     DrivenGame& game;
     AutoGoal goal;
     std::ostream* report;
+    const Sight* sight;
     double deadline;
     Hands hands;
     std::optional<int> levelUpsAtStart;
@@ -137,9 +142,9 @@ AutoGoal ParseAutoGoal(const std::string& name) {
     throw DriveError("there is no goal \"" + name + "\"");
 }
 
-double Autoplay(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report) {
+double Autoplay(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report, const Senses& senses) {
     const double start = game.SecondsRun();
-    Autoplayer player(game, seconds, goal, report);
+    Autoplayer player(game, seconds, goal, report, senses);
     if (!player.Play() && goal != AutoGoal::None)
         throw DriveError(fmt::format("the goal was not reached in {} s (last: {})", seconds, player.lastActivity));
     return game.SecondsRun() - start;

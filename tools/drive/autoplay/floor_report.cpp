@@ -11,7 +11,8 @@
 namespace Velmora::Auto {
 
 const char* NameOf(Activity activity) {
-    constexpr const char* names[] = {"coal", "ore", "hauling", "shopping", "repairs", "chests", "waiting", "leaving"};
+    constexpr const char* names[] = {"coal",   "ore",     "hauling", "shopping", "repairs",
+                                     "chests", "waiting", "leaving", "exploring"};
     return names[static_cast<size_t>(activity)];
 }
 
@@ -46,7 +47,8 @@ std::string FloorReport::Line(double now) {
     if (firstPurchaseTime >= 0) line += fmt::format(", first purchase at {:.0f} s", firstPurchaseTime);
     line += fmt::format(" | {} | seconds:", standing);
     for (size_t index = 0; index < seconds.size(); ++index)
-        line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
+        if (index <= static_cast<size_t>(Activity::Leaving) || seconds[index] > 0)
+            line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
     return line + fmt::format(" | cart loads {}, rides {}, setbacks {}\n", cartLoads, rides, setbacks);
 }
 

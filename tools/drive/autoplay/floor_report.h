@@ -10,7 +10,8 @@ class DrivenGame;
 
 namespace Velmora::Auto {
 
-enum class Activity { Coal, Ore, Hauling, Shopping, Repairs, Chests, Waiting, Leaving };
+/// Only the sighted player explores.
+enum class Activity { Coal, Ore, Hauling, Shopping, Repairs, Chests, Waiting, Leaving, Exploring };
 const char* NameOf(Activity activity);
 
 class FloorReport {
@@ -31,7 +32,7 @@ private:
     double start, lastSwitch;
     double clearTime = -1, firstPurchaseTime = -1;
     Activity activity = Activity::Waiting;
-    std::array<double, static_cast<size_t>(Activity::Leaving) + 1> seconds{};
+    std::array<double, static_cast<size_t>(Activity::Exploring) + 1> seconds{};
     std::string floor, standing;
 };
 

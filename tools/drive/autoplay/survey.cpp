@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "drive/autoplay/sight.h"
 #include "ecs/entity_component.h"
 #include "engine/navigation/navigation.h"
 #include "engine/time.h"
@@ -42,7 +43,7 @@ Ref<NaturalResourceData> ReplacementRock(const FloorGrid& grid) {
 
 }  // namespace
 
-Survey::Survey(const DrivenGame& game) {
+Survey::Survey(const DrivenGame& game, const Sight* sight) {
     const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
     Vec2Int last = corner = grid.walkableCells.at(0);
     for (const Vec2Int cell : grid.walkableCells) {
@@ -58,6 +59,9 @@ Survey::Survey(const DrivenGame& game) {
     const auto saved = SaveDataUtility::GetCurrentFloor(&game.Store());
     AddBridges(grid, *saved);
     AddObjects(game, grid, *saved);
+    if (!sight) return;
+    for (int index = 0; index < Count(); ++index)
+        if (!sight->HasSeen(CenterOf(index))) squares[index] = {.kind = Kind::Unseen};
 }
 
 int Survey::IndexOf(Vec2Int cell) const {
@@ -162,7 +166,8 @@ Routes::Routes(const Survey& survey, int start, const Pace& pace) : ways(survey.
         if (seconds > ways[index].seconds) continue;
         int obstacle = ways[index].obstacle;
         if (const Square& square = survey.squares[index]; index != start && square.kind != Kind::Open) {
-            if (square.kind == Kind::Closed || square.kind == Kind::BridgeUnderRepair) continue;
+            if (square.kind == Kind::Closed || square.kind == Kind::BridgeUnderRepair || square.kind == Kind::Unseen)
+                continue;
             seconds += square.kind == Kind::Stone ? pace.SecondsToBreak(square.durability) : secondsPerBridge;
             if (obstacle < 0) obstacle = index;
         }

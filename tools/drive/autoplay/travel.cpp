@@ -31,7 +31,7 @@ struct Station {
 std::vector<Station> StationsInService(const Turn& turn) {
     std::vector<Station> stations;
     turn.game.Entities().Foreach<MinecartActionAreaGroup>([&](MinecartActionAreaGroup& group) {
-        if (!group.data1->minecartComponent) return;
+        if (!group.data1->minecartComponent || !turn.Sees(*group.entity)) return;
         const auto cart = group.data1->minecartComponent->GetComponentRaw<MinecartComponent>();
         if (cart->isLiberation) stations.push_back({group.data1, cart, WithY(group.entity->transform->Position(), 0)});
     });
@@ -166,7 +166,9 @@ bool HaulByCart(Turn& turn, float campSeconds, bool ridesAlong) {
 
 bool RepairCart(Turn& turn) {
     std::vector<Ref<MinecartComponent>> carts;
-    turn.game.Entities().Foreach<MinecartGroup>([&](MinecartGroup& group) { carts.push_back(group.data1); });
+    turn.game.Entities().Foreach<MinecartGroup>([&](MinecartGroup& group) {
+        if (turn.Sees(*group.entity)) carts.push_back(group.data1);
+    });
     for (const Ref<MinecartComponent>& cart : carts) {
         if (cart->isLiberation || cart->isRepairStart) continue;
         int nearest = -1;
