@@ -43,15 +43,20 @@ Ref<NaturalResourceData> ReplacementRock(const FloorGrid& grid) {
 
 }  // namespace
 
-Survey::Survey(const DrivenGame& game, const Sight* sight) {
-    const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
-    Vec2Int last = corner = grid.walkableCells.at(0);
+Rect Survey::Extent(const FloorGrid& grid) {
+    Vec2Int first = grid.walkableCells.at(0), last = first;
     for (const Vec2Int cell : grid.walkableCells) {
-        corner = glm::min(corner, cell);
+        first = glm::min(first, cell);
         last = glm::max(last, cell);
     }
-    corner -= 1;
-    const Vec2Int size = last - corner + 2;
+    return {Vec2{first - 1}, Vec2{last + 2}};
+}
+
+Survey::Survey(const DrivenGame& game, const Sight* sight) {
+    const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
+    const Rect extent = Extent(grid);
+    corner = Vec2Int{extent.min};
+    const Vec2Int size{extent.Size()};
     width = size.x;
     squares.resize(size.x * size.y);
     for (const Vec2Int cell : grid.walkableCells) squares[IndexOf(cell)].kind = Kind::Open;

@@ -43,6 +43,9 @@ public:
     /// With a sight, the squares that it has not seen are `Unseen`, whatever lies there.
     explicit Survey(const DrivenGame& game, const Sight* sight = nullptr);
 
+    /// The cells that the squares cover, a rim included.
+    static Rect Extent(const FloorGrid& grid);
+
     /// Squares are numbered row by row, and a closed rim takes whatever lies outside.
     int IndexOf(Vec2Int cell) const;
     int IndexAt(Vec3 point) const;

@@ -114,7 +114,9 @@ bool ClearWayTo(Turn& turn, int square) {
 }
 
 bool FollowWay(Turn& turn, int square, Vec3 point, float within, const Hands::Condition& isDone) {
-    if (turn.hands.GoTo(point, within, isDone)) return true;
+    // The navigation mesh knows ways through ground that the player has never seen, so a player who knows only what
+    // was seen goes from square to square.
+    if (!turn.visit.sight && turn.hands.GoTo(point, within, isDone)) return true;
     // The navigation mesh leads through gaps that only a miner fits. The middles of the squares have room.
     const Routes routes(turn.survey, turn.survey.IndexAt(turn.game.PlayerPosition()), turn.pace);
     std::vector<int> way;

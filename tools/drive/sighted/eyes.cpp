@@ -59,14 +59,10 @@ void Eyes::Look() {
 void Eyes::BeginFloor(const std::string& floor) {
     floorID = floor;
     const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
-    // The squares of the autoplayer's survey: the floor's cells and a rim.
-    Vec2Int last = corner = grid.walkableCells.at(0);
-    for (const Vec2Int cell : grid.walkableCells) {
-        corner = glm::min(corner, cell);
-        last = glm::max(last, cell);
-    }
-    corner -= 1;
-    size = last - corner + 2;
+    // The squares of the autoplayer's survey.
+    const Rect extent = Auto::Survey::Extent(grid);
+    corner = Vec2Int{extent.min};
+    size = Vec2Int{extent.Size()};
     squares.assign(size.x * size.y, {});
     things.clear();
     texts.clear();
