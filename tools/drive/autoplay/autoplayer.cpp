@@ -4,6 +4,7 @@
 
 #include "drive/autoplay/departure.h"
 #include "drive/autoplay/plan.h"
+#include "drive/autoplay/sight.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/floor_group.h"
 #include "save/save_data_utility.h"
@@ -96,6 +97,7 @@ private:
             for (;;) TakeTurn(visit);
         } catch (const Interruption&) {
             if (game.IsReady()) visit.report.Observe(game);
+            if (sight) visit.report.sightings = sight->Account();
         }
         lastActivity = NameOf(visit.report.Current());
         if (report) *report << visit.report.Line(game.SecondsRun());

@@ -49,7 +49,8 @@ std::string FloorReport::Line(double now) {
     for (size_t index = 0; index < seconds.size(); ++index)
         if (index <= static_cast<size_t>(Activity::Leaving) || seconds[index] > 0)
             line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
-    return line + fmt::format(" | cart loads {}, rides {}, setbacks {}\n", cartLoads, rides, setbacks);
+    line += fmt::format(" | cart loads {}, rides {}, setbacks {}", cartLoads, rides, setbacks);
+    return line + (sightings.empty() ? "" : " | " + sightings) + "\n";
 }
 
 }  // namespace Velmora::Auto

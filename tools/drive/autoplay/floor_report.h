@@ -27,6 +27,8 @@ public:
     double Seconds(Activity of) const { return seconds[static_cast<size_t>(of)]; }
 
     int setbacks = 0, cartLoads = 0, rides = 0;
+    /// What a sighted player saw of the floor; nothing for the autoplayer.
+    std::string sightings;
 
 private:
     double start, lastSwitch;

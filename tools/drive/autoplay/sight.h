@@ -27,6 +27,8 @@ public:
     virtual std::optional<Vec3> GuideArrowExit() const = 0;
     /// Grows by one whenever a thing becomes known.
     virtual int Discoveries() const = 0;
+    /// How much of the floor has been seen, for the floor's report.
+    virtual std::string Account() const = 0;
 };
 
 }  // namespace Velmora::Auto

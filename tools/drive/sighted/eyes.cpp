@@ -157,6 +157,8 @@ bool Eyes::HasRead(const std::string& text) const {
     return read != texts.end() && read->second.isKnown;
 }
 
+std::string Eyes::Account() const { return fmt::format("saw {} of {} squares", SquaresSeen(), SquareCount()); }
+
 int Eyes::SquaresSeen() const { return static_cast<int>(std::ranges::count(squares, true, &Glimpse::isKnown)); }
 
 }  // namespace Velmora

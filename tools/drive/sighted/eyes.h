@@ -33,6 +33,7 @@ public:
     std::optional<Vec3> GuideArrowExit() const override { return arrowExit; }
 
     int Discoveries() const override { return discoveries; }
+    std::string Account() const override;
     int SquaresSeen() const;
     int SquareCount() const { return static_cast<int>(squares.size()); }
 

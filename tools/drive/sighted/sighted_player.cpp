@@ -1,7 +1,5 @@
 #include "drive/sighted/sighted_player.h"
 
-#include <ostream>
-
 #include "drive/sighted/eyes.h"
 
 namespace Velmora {
@@ -25,18 +23,7 @@ double PlaySighted(DrivenGame& game, Eyes& eyes, float seconds, AutoGoal goal, s
         std::function<void()> before;
         ~Blindfold() { game.afterFrame = before; }
     } blindfold{game, before};
-    const auto tell = [&] {
-        if (report) *report << fmt::format("[sighted] saw {} of {} squares\n", eyes.SquaresSeen(), eyes.SquareCount());
-    };
-    try {
-        const double played =
-            Autoplay(game, seconds, goal, report, {.sight = &eyes, .thumbSpeed = thumbWidthsPerSecond});
-        tell();
-        return played;
-    } catch (const DriveError&) {
-        tell();
-        throw;
-    }
+    return Autoplay(game, seconds, goal, report, {.sight = &eyes, .thumbSpeed = thumbWidthsPerSecond});
 }
 
 }  // namespace Velmora
