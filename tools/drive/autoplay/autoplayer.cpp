@@ -29,6 +29,7 @@ public:
           hands(game, [this] { return IsOver(); }) {
         hands.stopsAtPopUp = goal == AutoGoal::PopUp;
         hands.SetThumbSpeed(senses.thumbSpeed);
+        hands.reactionSeconds = senses.reactionSeconds;
     }
 
     /// Whether the goal was reached.

@@ -33,6 +33,8 @@ struct Senses {
     const Auto::Sight* sight = nullptr;
     /// See `Walker::thumbSpeed`.
     float thumbSpeed = 0;
+    /// Between a button's appearing and its being tapped.
+    float reactionSeconds = 0;
 };
 
 /// From the driver's names, such as "next-floor". Throws `DriveError`.

@@ -43,6 +43,8 @@ public:
     /// Lets a menu settle.
     void Pause(float seconds);
 
+    /// Between seeing a button and tapping it.
+    float reactionSeconds = 0;
     /// A pop-up is then only noted, not answered.
     bool stopsAtPopUp = false;
     bool hasMetPopUp = false;

@@ -23,7 +23,10 @@ double PlaySighted(DrivenGame& game, Eyes& eyes, float seconds, AutoGoal goal, s
         std::function<void()> before;
         ~Blindfold() { game.afterFrame = before; }
     } blindfold{game, before};
-    return Autoplay(game, seconds, goal, report, {.sight = &eyes, .thumbSpeed = thumbWidthsPerSecond});
+    return Autoplay(game, seconds, goal, report,
+                    {.sight = &eyes,
+                     .thumbSpeed = thumbWidthsPerSecond,
+                     .reactionSeconds = static_cast<float>(Eyes::reactionSeconds)});
 }
 
 }  // namespace Velmora
