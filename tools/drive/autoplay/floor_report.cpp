@@ -42,7 +42,8 @@ void FloorReport::Observe(const DrivenGame& game) {
 std::string FloorReport::Line(double now) {
     if (floor.empty()) return {};
     Switch(activity, now);
-    std::string line = fmt::format("[auto] {}: {:.1f} min", floor, (now - start) / 60);
+    std::string line =
+        fmt::format("[{}] {}: {:.1f} min", sightings.empty() ? "auto" : "sighted", floor, (now - start) / 60);
     line += clearTime < 0 ? ", not clear" : fmt::format(", clear at {:.1f}", clearTime / 60);
     if (firstPurchaseTime >= 0) line += fmt::format(", first purchase at {:.0f} s", firstPurchaseTime);
     line += fmt::format(" | {} | seconds:", standing);

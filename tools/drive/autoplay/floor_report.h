@@ -27,7 +27,7 @@ public:
     double Seconds(Activity of) const { return seconds[static_cast<size_t>(of)]; }
 
     int setbacks = 0, cartLoads = 0, rides = 0;
-    /// What a sighted player saw of the floor; nothing for the autoplayer.
+    /// What a sighted player saw of the floor; nothing for the autoplayer, whose line begins otherwise too.
     std::string sightings;
 
 private:

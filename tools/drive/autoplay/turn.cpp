@@ -81,8 +81,8 @@ void Turn::Begin(Activity activity, const std::string& detail) {
     visit.report.Switch(activity, game.SecondsRun());
     if (!game.options.trace) return;
     const Vec3 at = game.PlayerPosition();
-    std::cerr << fmt::format("[auto] {:.1f} s at ({:.1f}, {:.1f}), {} coins, {}+{} carried, quest {} {}: {} {}\n",
-                             game.SecondsRun(), at.x, at.z, coins, carried.coalPieces, carried.orePieces,
+    std::cerr << fmt::format("[{}] {:.1f} s at ({:.1f}, {:.1f}), {} coins, {}+{} carried, quest {} {}: {} {}\n",
+                             Player(), game.SecondsRun(), at.x, at.z, coins, carried.coalPieces, carried.orePieces,
                              visit.questMark.first, visit.questMark.second, NameOf(activity), detail);
 }
 
@@ -91,7 +91,7 @@ void Turn::Shun(int square) {
     ++visit.report.setbacks;
     if (!game.options.trace) return;
     const Vec3 center = survey.CenterOf(square);
-    std::cerr << fmt::format("[auto] gave up on ({}, {}) for now\n", center.x, center.z);
+    std::cerr << fmt::format("[{}] gave up on ({}, {}) for now\n", Player(), center.x, center.z);
 }
 
 bool Turn::IsWithinReach(int square) const {
@@ -103,6 +103,8 @@ bool Turn::IsWithinReach(int square) const {
 }
 
 int Turn::Room() const { return carrier->currentItemCapacity - static_cast<int>(carrier->dropItems.size()); }
+
+const char* Turn::Player() const { return visit.sight ? "sighted" : "auto"; }
 
 bool Turn::Sees(const Entity& thing) const { return !visit.sight || visit.sight->HasSeen(thing); }
 

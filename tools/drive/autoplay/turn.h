@@ -54,6 +54,8 @@ struct Turn {
     /// Whether the player knows of the thing or the square at that point.
     bool Sees(const Entity& thing) const;
     bool Sees(Vec3 point) const;
+    /// Who plays, for the trace.
+    const char* Player() const;
     int FreeMiners() const;
 
     DrivenGame& game;
