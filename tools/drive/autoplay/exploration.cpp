@@ -1,5 +1,6 @@
 #include "drive/autoplay/exploration.h"
 
+#include "drive/autoplay/digging.h"
 #include "drive/autoplay/sight.h"
 #include "drive/autoplay/travel.h"
 
@@ -40,7 +41,8 @@ int Frontier(const Turn& turn) {
     float bestMerit = 0;
     for (int index = 0; index < turn.survey.Count(); ++index) {
         const Kind kind = turn.survey.squares[index].kind;
-        if (kind == Kind::Unseen || kind == Kind::Closed || turn.visit.lookedFrom.contains(index)) continue;
+        if (kind == Kind::Unseen || kind == Kind::Closed || kind == Kind::BridgeUnderRepair) continue;
+        if (turn.visit.lookedFrom.contains(index)) continue;
         if (!turn.IsWithinReach(index) || !IsBeside(turn.survey, index, Kind::Unseen)) continue;
         const float merit =
             static_cast<float>(UnseenAround(turn.survey, index)) / (turn.routes.To(index).seconds + walkOverhead);
@@ -75,6 +77,15 @@ bool Explore(Turn& turn) {
     const Vec3 center = turn.survey.CenterOf(frontier);
     turn.Begin(Activity::Exploring, fmt::format("toward ({}, {})", center.x, center.z));
     if (!ClearWayTo(turn, frontier)) return true;
+    // The edge may be a stone or a broken bridge, with more beyond.
+    if (turn.survey.squares[frontier].kind == Kind::Stone) {
+        Break(turn, frontier);
+        return true;
+    }
+    if (turn.survey.squares[frontier].kind == Kind::BrokenBridge) {
+        StartRepair(turn, frontier);
+        return true;
+    }
     if (FollowWay(turn, frontier, center, 0.8f, hasFound) && !hasFound()) turn.visit.lookedFrom.insert(frontier);
     return true;
 }

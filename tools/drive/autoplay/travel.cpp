@@ -87,6 +87,8 @@ bool RideToward(Turn& turn, int square) {
     return false;
 }
 
+}  // namespace
+
 void StartRepair(Turn& turn, int site) {
     turn.Begin(Activity::Repairs);
     if (!ClearWayTo(turn, site)) return;
@@ -100,8 +102,6 @@ void StartRepair(Turn& turn, int site) {
     turn.hands.StepAwayFrom(center, 2 * repairDistance);
     turn.Shun(site);
 }
-
-}  // namespace
 
 bool ClearWayTo(Turn& turn, int square) {
     const int obstacle = turn.routes.To(square).obstacle;

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "model/definitions/floor_definition.h"
 #include "model/game_stat.h"
 #include "model/grid/floor_grid.h"
@@ -17,12 +18,24 @@ namespace {
 
 /// Sampled half a unit up: the top of a stone shows over the one before it where the ground behind does not.
 constexpr float lookHeight = 0.5f;
-/// How far from its middle a ray may meet the square itself or the thing itself: a stone's face, a pad's rim.
+/// How far across from its middle a ray may meet the square itself or the thing itself: a stone's face, a pad's rim.
 constexpr float squareRadius = 1.5f, thingRadius = 1;
 /// The guide arrow is traced in steps of this length.
 constexpr float arrowStep = 0.5f;
 /// Below this the arrow has faded out.
 constexpr float leastArrowAlpha = 0.2f;
+
+/// Invisible walls, which keep the player off the edges, hide nothing.
+std::optional<RaycastHit> FirstDrawnHit(Vec3 from, Vec3 to) {
+    constexpr int mostWalls = 4;
+    constexpr float pastWall = 0.05f;
+    for (int wall = 0; wall <= mostWalls; ++wall) {
+        std::optional<RaycastHit> hit = Physics::Linecast(from, to, allLayers, QueryTriggers::Ignore);
+        if (!hit || hit->collider->Self().GetInChildren<Renderer>()) return hit;
+        from = hit->point + Normalized(to - from) * pastWall;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -87,9 +100,12 @@ bool Eyes::IsOnScreen(Vec3 point) const {
 
 bool Eyes::IsInView(Vec3 point, float ownRadius, const SceneObject* own) const {
     if (!IsOnScreen(point)) return false;
-    const auto hit = Physics::Linecast(camera->Self().Position(), point, allLayers, QueryTriggers::Ignore);
-    if (!hit || Distance(hit->point, point) <= ownRadius) return true;
-    for (Ref<SceneObject> part = &hit->collider->Self(); own && part; part = part->Parent())
+    const std::optional<RaycastHit> hit = FirstDrawnHit(camera->Self().Position(), point);
+    if (!hit || Length(WithY(hit->point - point, 0)) <= ownRadius) return true;
+    // What stands on a square, a roof or a broken bridge, is seen in its place, and so is a part of a thing.
+    const Ref<SceneObject> struck = &hit->collider->Self();
+    if (!own) return IndexAt(struck->Position()) == IndexAt(point);
+    for (Ref<SceneObject> part = struck; part; part = part->Parent())
         if (part.Get() == own) return true;
     return false;
 }

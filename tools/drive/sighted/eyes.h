@@ -51,8 +51,9 @@ private:
     };
 
     void BeginFloor(const std::string& floor);
-    /// `ownRadius` is how far from the point a ray may end and still have reached it; a ray that ends on `own`, or on a
-    /// part of it, has reached it too.
+    /// `ownRadius` is how far across from the point a ray may end and still have reached it. A ray that ends on `own`,
+    /// or on a part of it, has reached it too; without `own`, so has one that ends on what stands on the point's
+    /// square.
     bool IsInView(Vec3 point, float ownRadius, const SceneObject* own = nullptr) const;
     bool IsOnScreen(Vec3 point) const;
     void LookAtFloor(double now);
