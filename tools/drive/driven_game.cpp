@@ -68,6 +68,7 @@ void DrivenGame::RunFrame() {
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
     if (options.render) Draw();
+    if (afterFrame) afterFrame();
 }
 
 void DrivenGame::RunFrames(int count) {

@@ -108,6 +108,8 @@ public:
     FrameStats stats;
     /// Logged since construction.
     int errorCount = 0;
+    /// Runs after every frame, outside its timing, for whoever watches the game as it goes.
+    std::function<void()> afterFrame;
 
 private:
     void RunFrame();

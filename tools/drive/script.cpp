@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -8,6 +9,8 @@
 #include "drive/driven_game.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
+#include "drive/sighted/eyes.h"
+#include "drive/sighted/sighted_player.h"
 
 namespace Velmora {
 namespace {
@@ -18,6 +21,13 @@ struct Call {
     Arguments arguments;
     Answer& answer;
 };
+
+/// `auto` and `sighted`: S seconds, and an optional goal.
+void Play(Call& call, const std::function<double(float, AutoGoal)>& play) {
+    const float seconds = call.arguments.Seconds();
+    const AutoGoal goal = call.arguments.IsEmpty() ? AutoGoal::None : ParseAutoGoal(call.arguments.Rest());
+    call.answer["seconds"] = std::round(play(seconds, goal) * 100) / 100;
+}
 
 const std::map<std::string, void (*)(Call&)> commands = {
     {"ready", [](Call& call) { call.game.WaitUntilReady(); }},
@@ -36,9 +46,13 @@ const std::map<std::string, void (*)(Call&)> commands = {
      }},
     {"auto",
      [](Call& call) {
-         const float seconds = call.arguments.Seconds();
-         const AutoGoal goal = call.arguments.IsEmpty() ? AutoGoal::None : ParseAutoGoal(call.arguments.Rest());
-         call.answer["seconds"] = std::round(Autoplay(call.game, seconds, goal, &std::cerr) * 100) / 100;
+         Play(call, [&](float seconds, AutoGoal goal) { return Autoplay(call.game, seconds, goal, &std::cerr); });
+     }},
+    {"sighted",
+     [](Call& call) {
+         Eyes eyes(call.game);
+         Play(call,
+              [&](float seconds, AutoGoal goal) { return PlaySighted(call.game, eyes, seconds, goal, &std::cerr); });
      }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"key", [](Call& call) { call.game.Key(call.arguments.Rest()); }},

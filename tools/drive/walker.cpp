@@ -51,13 +51,18 @@ Vec3 Walker::NextCorner(Vec3 position, Vec3 goal) {
 }
 
 void Walker::Steer(Vec3 direction) {
+    const auto width = static_cast<float>(game.options.size.x);
     if (!origin) {
-        origin = FreeSpot();
+        finger = *(origin = FreeSpot());
         return game.Down(*origin);
     }
     const SceneObject& camera = Camera::Main()->Self();
     const Vec2 drag{glm::dot(direction, camera.Right()), -glm::dot(direction, Normalized(WithY(camera.Forward(), 0)))};
-    game.Move(*origin + drag * (game.options.size.x * dragShareOfWidth));
+    const Vec2 wanted = *origin + drag * (width * dragShareOfWidth);
+    const float reach = thumbSpeed * width * DrivenGame::frameSeconds;
+    const Vec2 way = wanted - finger;
+    finger = thumbSpeed > 0 && Length(way) > reach ? finger + way * (reach / Length(way)) : wanted;
+    game.Move(finger);
 }
 
 Vec2 Walker::FreeSpot() const {

@@ -24,6 +24,9 @@ public:
     /// Steps until the player arrives, is blocked or the time is up, and lifts the finger. Gives the distance left.
     float WalkTo(Vec3 goal, float within, float seconds = 60);
 
+    /// How fast the finger slides to where it steers, in screen widths a second, as a thumb does; 0 moves it at once.
+    float thumbSpeed = 0;
+
 private:
     Vec3 NextCorner(Vec3 position, Vec3 goal);
     void Steer(Vec3 direction);
@@ -32,6 +35,8 @@ private:
     DrivenGame& game;
     /// Where the finger landed, while it is down.
     std::optional<Vec2> origin;
+    /// Where it is now, while it is down.
+    Vec2 finger{0};
     NavPath path;
     Vec3 plannedGoal{0};
     int framesSincePlan = 0;

@@ -4,6 +4,7 @@
 
 #include "drive/autoplay/departure.h"
 #include "drive/autoplay/plan.h"
+#include "drive/autoplay/sight.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/floor_group.h"
 #include "save/save_data_utility.h"
@@ -19,11 +20,16 @@ bool IsCleared(const FloorGroupSaveData& area) {
 
 class Autoplayer {
 public:
-    Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report)
-        : game(game), goal(goal), report(report), deadline(game.SecondsRun() + seconds), hands(game, [this] {
-              return IsOver();
-          }) {
+    Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report, const Senses& senses)
+        : game(game),
+          goal(goal),
+          report(report),
+          sight(senses.sight),
+          deadline(game.SecondsRun() + seconds),
+          hands(game, [this] { return IsOver(); }) {
         hands.stopsAtPopUp = goal == AutoGoal::PopUp;
+        hands.SetThumbSpeed(senses.thumbSpeed);
+        hands.reactionSeconds = senses.reactionSeconds;
     }
 
     /// Whether the goal was reached.
@@ -87,11 +93,12 @@ private:
     }
 
     void PlayFloor() {
-        Visit visit{FloorReport(game.SecondsRun())};
+        Visit visit{FloorReport(game.SecondsRun()), sight};
         try {
             for (;;) TakeTurn(visit);
         } catch (const Interruption&) {
             if (game.IsReady()) visit.report.Observe(game);
+            if (sight) visit.report.sightings = sight->Account();
         }
         lastActivity = NameOf(visit.report.Current());
         if (report) *report << visit.report.Line(game.SecondsRun());
@@ -120,6 +127,7 @@ private:
     DrivenGame& game;
     AutoGoal goal;
     std::ostream* report;
+    const Sight* sight;
     double deadline;
     Hands hands;
     std::optional<int> levelUpsAtStart;
@@ -137,9 +145,9 @@ AutoGoal ParseAutoGoal(const std::string& name) {
     throw DriveError("there is no goal \"" + name + "\"");
 }
 
-double Autoplay(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report) {
+double Autoplay(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report, const Senses& senses) {
     const double start = game.SecondsRun();
-    Autoplayer player(game, seconds, goal, report);
+    Autoplayer player(game, seconds, goal, report, senses);
     if (!player.Play() && goal != AutoGoal::None)
         throw DriveError(fmt::format("the goal was not reached in {} s (last: {})", seconds, player.lastActivity));
     return game.SecondsRun() - start;

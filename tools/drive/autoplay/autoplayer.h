@@ -23,11 +23,26 @@ enum class AutoGoal {
     PopUp,
 };
 
+namespace Auto {
+class Sight;
+}
+
+/// How the autoplayer takes the game in and acts on it. By default it knows everything and steers at once.
+struct Senses {
+    /// Null for knowing everything. It must outlive the play.
+    const Auto::Sight* sight = nullptr;
+    /// See `Walker::thumbSpeed`.
+    float thumbSpeed = 0;
+    /// Between a button's appearing and its being tapped.
+    float reactionSeconds = 0;
+};
+
 /// From the driver's names, such as "next-floor". Throws `DriveError`.
 AutoGoal ParseAutoGoal(const std::string& name);
 
 /// Gives the seconds of game time that it took, and throws `DriveError` when they run out before the goal. `report`
 /// receives a line for each floor.
-double Autoplay(DrivenGame& game, float seconds, AutoGoal goal = AutoGoal::None, std::ostream* report = nullptr);
+double Autoplay(DrivenGame& game, float seconds, AutoGoal goal = AutoGoal::None, std::ostream* report = nullptr,
+                const Senses& senses = {});
 
 }  // namespace Velmora

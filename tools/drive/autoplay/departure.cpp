@@ -16,9 +16,9 @@ constexpr float panelSeconds = 0.8f;
 /// A departure ends the errand long before this.
 constexpr float longestFarewell = 8;
 
-Ref<NextFloorCanvasComponent> OpenGate(const DrivenGame& game, NextMode mode) {
-    for (const Ref<Entity>& entity : game.Entities().GetAll())
-        if (const auto gate = entity->GetComponent<NextFloorCanvasComponent>())
+Ref<NextFloorCanvasComponent> OpenGate(const Turn& turn, NextMode mode) {
+    for (const Ref<Entity>& entity : turn.game.Entities().GetAll())
+        if (const auto gate = turn.Sees(*entity) ? entity->GetComponent<NextFloorCanvasComponent>() : nullptr)
             if (gate->canvasParent->IsActiveSelf() && gate->nextMode == mode) return gate;
     return {};
 }
@@ -26,9 +26,10 @@ Ref<NextFloorCanvasComponent> OpenGate(const DrivenGame& game, NextMode mode) {
 Vec3 PadOf(const ColliderTriggerListener& trigger) { return WithY(trigger.Self().Position(), 0); }
 
 /// An area's last gate opens the map, and so does the map sign, which may not have spawned yet.
-std::optional<Vec3> MapPad(const DrivenGame& game) {
-    if (const auto gate = OpenGate(game, NextMode::NextMap)) return PadOf(*gate->triggerListener);
-    for (const auto& cell : game.Hub().getFloorMainProxyGrid()) {
+std::optional<Vec3> MapPad(const Turn& turn) {
+    if (const auto gate = OpenGate(turn, NextMode::NextMap)) return PadOf(*gate->triggerListener);
+    for (const auto& cell : turn.game.Hub().getFloorMainProxyGrid()) {
+        if (!turn.Sees(cell->worldPos)) continue;
         const Ref<SceneObject> object = cell->spawnedObject ? cell->spawnedObject : cell->objectTemplate;
         const auto records = object ? object->Get<EntityComponent>() : nullptr;
         if (const auto sign = records ? records->GetComponentRaw<ShowMapCanvasComponent>() : nullptr)
@@ -48,7 +49,7 @@ void Choose(Hands& hands, const std::string& title) {
 /// Opens the map at an area's floors, for `decide` to press on from there. A map that is left open is closed as any
 /// other pop-up is.
 bool UseMap(Turn& turn, const FloorGroup& area, const std::function<bool()>& decide) {
-    const std::optional<Vec3> pad = MapPad(turn.game);
+    const std::optional<Vec3> pad = MapPad(turn);
     if (!pad || !turn.IsWithinReach(turn.survey.IndexAt(*pad))) return false;
     turn.Begin(Activity::Leaving, "by the map");
     if (!StepOnto(turn, *pad)) return true;
@@ -62,7 +63,7 @@ bool UseMap(Turn& turn, const FloorGroup& area, const std::function<bool()>& dec
 
 bool GoToFloor(Turn& turn, Ref<FloorDefinition> floor) {
     const GameEvent& hub = turn.game.Hub();
-    if (const auto gate = OpenGate(turn.game, NextMode::NextFloor); gate && floor == hub.getNextFloorDefinition()) {
+    if (const auto gate = OpenGate(turn, NextMode::NextFloor); gate && floor == hub.getNextFloorDefinition()) {
         const Vec3 pad = PadOf(*gate->triggerListener);
         if (!turn.IsWithinReach(turn.survey.IndexAt(pad))) return false;
         turn.Begin(Activity::Leaving, "by the gate");

@@ -39,7 +39,8 @@ bool IsWorkedByMiners(Ref<NaturalResourceComponent> stone) {
 std::vector<Ref<DropItemComponent>> LyingPieces(const Turn& turn, const Quarry& quarry) {
     std::vector<Ref<DropItemComponent>> pieces;
     turn.game.Entities().Foreach<DropItemGroup>([&](DropItemGroup& group) {
-        if (!group.data1->isCaptured && quarry.Takes(group.data1->attribute)) pieces.push_back(group.data1);
+        if (!group.data1->isCaptured && quarry.Takes(group.data1->attribute) && turn.Sees(*group.entity))
+            pieces.push_back(group.data1);
     });
     return pieces;
 }

@@ -28,7 +28,7 @@ bool TakeFreeItem(Turn& turn, float withinSeconds) {
     int square = -1;
     turn.game.Entities().Foreach<FieldItemGroup>([&](FieldItemGroup& group) {
         const Ref<FieldItemComponent> item = group.data1;
-        if (!IsLying(*item) || !IsFree(turn, *item->fieldItem)) return;
+        if (!IsLying(*item) || !IsFree(turn, *item->fieldItem) || !turn.Sees(*group.entity)) return;
         const int at = turn.survey.IndexAt(group.entity->transform->Position());
         if (!turn.IsWithinReach(at) || turn.routes.To(at).seconds > withinSeconds) return;
         withinSeconds = turn.routes.To(at).seconds;

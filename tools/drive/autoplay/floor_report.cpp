@@ -11,7 +11,8 @@
 namespace Velmora::Auto {
 
 const char* NameOf(Activity activity) {
-    constexpr const char* names[] = {"coal", "ore", "hauling", "shopping", "repairs", "chests", "waiting", "leaving"};
+    constexpr const char* names[] = {"coal",   "ore",     "hauling", "shopping", "repairs",
+                                     "chests", "waiting", "leaving", "exploring"};
     return names[static_cast<size_t>(activity)];
 }
 
@@ -41,14 +42,16 @@ void FloorReport::Observe(const DrivenGame& game) {
 std::string FloorReport::Line(double now) {
     if (floor.empty()) return {};
     Switch(activity, now);
-    std::string line = fmt::format("[auto] {}: {:.1f} min", floor, (now - start) / 60);
+    std::string line =
+        fmt::format("[{}] {}: {:.1f} min", sightings.empty() ? "auto" : "sighted", floor, (now - start) / 60);
     line += clearTime < 0 ? ", not clear" : fmt::format(", clear at {:.1f}", clearTime / 60);
     if (firstPurchaseTime >= 0) line += fmt::format(", first purchase at {:.0f} s", firstPurchaseTime);
     line += fmt::format(" | {} | seconds:", standing);
     for (size_t index = 0; index < seconds.size(); ++index)
-        line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
-    return line + fmt::format(" | cart loads {}, rides {}, items taken {}, setbacks {}\n", cartLoads, rides, itemsTaken,
-                              setbacks);
+        if (index <= static_cast<size_t>(Activity::Leaving) || seconds[index] > 0)
+            line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
+    line += fmt::format(" | cart loads {}, rides {}, items taken {}, setbacks {}", cartLoads, rides, itemsTaken, setbacks);
+    return line + (sightings.empty() ? "" : " | " + sightings) + "\n";
 }
 
 }  // namespace Velmora::Auto

@@ -10,7 +10,8 @@ class DrivenGame;
 
 namespace Velmora::Auto {
 
-enum class Activity { Coal, Ore, Hauling, Shopping, Repairs, Chests, Waiting, Leaving };
+/// Only the sighted player explores.
+enum class Activity { Coal, Ore, Hauling, Shopping, Repairs, Chests, Waiting, Leaving, Exploring };
 const char* NameOf(Activity activity);
 
 class FloorReport {
@@ -26,12 +27,14 @@ public:
     double Seconds(Activity of) const { return seconds[static_cast<size_t>(of)]; }
 
     int setbacks = 0, cartLoads = 0, rides = 0, itemsTaken = 0;
+    /// What a sighted player saw of the floor; nothing for the autoplayer, whose line begins otherwise too.
+    std::string sightings;
 
 private:
     double start, lastSwitch;
     double clearTime = -1, firstPurchaseTime = -1;
     Activity activity = Activity::Waiting;
-    std::array<double, static_cast<size_t>(Activity::Leaving) + 1> seconds{};
+    std::array<double, static_cast<size_t>(Activity::Exploring) + 1> seconds{};
     std::string floor, standing;
 };
 

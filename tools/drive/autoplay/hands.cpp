@@ -58,11 +58,21 @@ bool Hands::AnswerPopUp() {
 }
 
 bool Hands::TapFirst(const std::vector<VisibleButton>& buttons, const ButtonTest& test) {
-    const auto front = std::find_if(buttons.rbegin(), buttons.rend(),
-                                    [&](const VisibleButton& button) { return button.isEnabled && test(button); });
-    if (front == buttons.rend()) return false;
+    const auto frontmost = [&](const std::vector<VisibleButton>& among) -> const VisibleButton* {
+        const auto front = std::find_if(among.rbegin(), among.rend(),
+                                        [&](const VisibleButton& button) { return button.isEnabled && test(button); });
+        return front == among.rend() ? nullptr : &*front;
+    };
+    const VisibleButton* button = frontmost(buttons);
+    if (!button) return false;
     Lift();
-    game.Tap(front->tapPoint);
+    std::vector<VisibleButton> later;
+    if (reactionSeconds > 0) {
+        game.Wait(reactionSeconds);
+        later = game.OnScreen().buttons;
+        if (!(button = frontmost(later))) return false;
+    }
+    game.Tap(button->tapPoint);
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     bool StandUntil(const Condition& condition, float seconds);
     void Stand(float seconds);
     void Lift() { walker.Release(); }
+    /// See `Walker::thumbSpeed`.
+    void SetThumbSpeed(float widthsPerSecond) { walker.thumbSpeed = widthsPerSecond; }
 
     /// Taps a button as soon as it can be tapped; false when it still cannot after `seconds`. Only ads are closed
     /// meanwhile, so these serve in menus too.
@@ -41,6 +43,8 @@ public:
     /// Lets a menu settle.
     void Pause(float seconds);
 
+    /// Between seeing a button and tapping it.
+    float reactionSeconds = 0;
     /// A pop-up is then only noted, not answered.
     bool stopsAtPopUp = false;
     bool hasMetPopUp = false;

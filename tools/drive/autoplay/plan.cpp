@@ -1,6 +1,7 @@
 #include "drive/autoplay/plan.h"
 
 #include "drive/autoplay/digging.h"
+#include "drive/autoplay/exploration.h"
 #include "drive/autoplay/field_items.h"
 #include "drive/autoplay/purchases.h"
 #include "drive/autoplay/quest_wish.h"
@@ -37,10 +38,12 @@ public:
         if (wish.kind == Wish::Pending) return Wait();
         if (turn.drill && turn.lift && turn.tent && TakeChances()) return true;
         if (FollowQuest()) return true;
+        // What the quest wants may lie where the player has not looked yet.
+        if (wish.kind != Wish::None && Explore(turn)) return true;
         if (turn.isClear) return OpenChest(turn, partingChestSeconds) || Haul() || (IsSaleUnderWay() && Wait());
         // With the coal out of reach for now, ore at least pays for upgrades.
         return (IsSavingUp() && Fetch(anyOre)) || FetchCoal() || (!purchases.empty() && Fetch(anyOre)) || Haul() ||
-               Wait();
+               Explore(turn) || Wait();
     }
 
 private:

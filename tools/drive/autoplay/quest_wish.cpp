@@ -1,5 +1,6 @@
 #include "drive/autoplay/quest_wish.h"
 
+#include "drive/autoplay/sight.h"
 #include "model/definitions/floor_group.h"
 #include "model/economy/upgrade_type.h"
 #include "model/missions/tutorial_quest_definition.h"
@@ -47,6 +48,8 @@ QuestWish ReadQuest(Turn& turn) {
     const auto& quests = chain->questLists;
     const auto quest = std::ranges::find_if(quests, [&](const auto& each) { return each->id == saved.currentQuestID; });
     if (quest == quests.end() || std::ranges::count(saved.clearedQuestIDs, quests.back()->id) > 0) return {};
+    // A player knows the quest only from its panel.
+    if (turn.visit.sight && !turn.visit.sight->HasRead((*quest)->description)) return {};
 
     const std::pair mark{saved.currentQuestID, saved.currentQuestProgress};
     if (std::exchange(turn.visit.questMark, mark) != mark) turn.visit.questMarkTime = turn.game.SecondsRun();

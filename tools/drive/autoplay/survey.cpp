@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "drive/autoplay/sight.h"
 #include "ecs/entity_component.h"
 #include "engine/navigation/navigation.h"
 #include "engine/time.h"
@@ -42,15 +43,20 @@ Ref<NaturalResourceData> ReplacementRock(const FloorGrid& grid) {
 
 }  // namespace
 
-Survey::Survey(const DrivenGame& game) {
-    const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
-    Vec2Int last = corner = grid.walkableCells.at(0);
+Rect Survey::Extent(const FloorGrid& grid) {
+    Vec2Int first = grid.walkableCells.at(0), last = first;
     for (const Vec2Int cell : grid.walkableCells) {
-        corner = glm::min(corner, cell);
+        first = glm::min(first, cell);
         last = glm::max(last, cell);
     }
-    corner -= 1;
-    const Vec2Int size = last - corner + 2;
+    return {Vec2{first - 1}, Vec2{last + 2}};
+}
+
+Survey::Survey(const DrivenGame& game, const Sight* sight) {
+    const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
+    const Rect extent = Extent(grid);
+    corner = Vec2Int{extent.min};
+    const Vec2Int size{extent.Size()};
     width = size.x;
     squares.resize(size.x * size.y);
     for (const Vec2Int cell : grid.walkableCells) squares[IndexOf(cell)].kind = Kind::Open;
@@ -58,6 +64,9 @@ Survey::Survey(const DrivenGame& game) {
     const auto saved = SaveDataUtility::GetCurrentFloor(&game.Store());
     AddBridges(grid, *saved);
     AddObjects(game, grid, *saved);
+    if (!sight) return;
+    for (int index = 0; index < Count(); ++index)
+        if (!sight->HasSeen(CenterOf(index))) squares[index] = {.kind = Kind::Unseen};
 }
 
 int Survey::IndexOf(Vec2Int cell) const {
@@ -162,7 +171,8 @@ Routes::Routes(const Survey& survey, int start, const Pace& pace) : ways(survey.
         if (seconds > ways[index].seconds) continue;
         int obstacle = ways[index].obstacle;
         if (const Square& square = survey.squares[index]; index != start && square.kind != Kind::Open) {
-            if (square.kind == Kind::Closed || square.kind == Kind::BridgeUnderRepair) continue;
+            if (square.kind == Kind::Closed || square.kind == Kind::BridgeUnderRepair || square.kind == Kind::Unseen)
+                continue;
             seconds += square.kind == Kind::Stone ? pace.SecondsToBreak(square.durability) : secondsPerBridge;
             if (obstacle < 0) obstacle = index;
         }

@@ -19,8 +19,11 @@ struct ProxyCell;
 
 namespace Velmora::Auto {
 
+class Sight;
+
 struct Square {
-    enum class Kind { Closed, Open, Stone, BrokenBridge, BridgeUnderRepair };
+    /// `Unseen` is passed by as a wall is, until the player has looked.
+    enum class Kind { Closed, Open, Stone, BrokenBridge, BridgeUnderRepair, Unseen };
 
     Kind kind = Kind::Closed;
     /// Set where a stone stands, and where one left drops that have not spawned.
@@ -37,7 +40,11 @@ class Survey {
 public:
     static constexpr float cellWidth = 2;
 
-    explicit Survey(const DrivenGame& game);
+    /// With a sight, the squares that it has not seen are `Unseen`, whatever lies there.
+    explicit Survey(const DrivenGame& game, const Sight* sight = nullptr);
+
+    /// The cells that the squares cover, a rim included.
+    static Rect Extent(const FloorGrid& grid);
 
     /// Squares are numbered row by row, and a closed rim takes whatever lies outside.
     int IndexOf(Vec2Int cell) const;

@@ -31,7 +31,7 @@ struct Station {
 std::vector<Station> StationsInService(const Turn& turn) {
     std::vector<Station> stations;
     turn.game.Entities().Foreach<MinecartActionAreaGroup>([&](MinecartActionAreaGroup& group) {
-        if (!group.data1->minecartComponent) return;
+        if (!group.data1->minecartComponent || !turn.Sees(*group.entity)) return;
         const auto cart = group.data1->minecartComponent->GetComponentRaw<MinecartComponent>();
         if (cart->isLiberation) stations.push_back({group.data1, cart, WithY(group.entity->transform->Position(), 0)});
     });
@@ -87,6 +87,8 @@ bool RideToward(Turn& turn, int square) {
     return false;
 }
 
+}  // namespace
+
 void StartRepair(Turn& turn, int site) {
     turn.Begin(Activity::Repairs);
     if (!ClearWayTo(turn, site)) return;
@@ -101,8 +103,6 @@ void StartRepair(Turn& turn, int site) {
     turn.Shun(site);
 }
 
-}  // namespace
-
 bool ClearWayTo(Turn& turn, int square) {
     const int obstacle = turn.routes.To(square).obstacle;
     if (obstacle < 0) return !RideToward(turn, square);
@@ -114,7 +114,9 @@ bool ClearWayTo(Turn& turn, int square) {
 }
 
 bool FollowWay(Turn& turn, int square, Vec3 point, float within, const Hands::Condition& isDone) {
-    if (turn.hands.GoTo(point, within, isDone)) return true;
+    // The navigation mesh knows ways through ground that the player has never seen, so a player who knows only what
+    // was seen goes from square to square.
+    if (!turn.visit.sight && turn.hands.GoTo(point, within, isDone)) return true;
     // The navigation mesh leads through gaps that only a miner fits. The middles of the squares have room.
     const Routes routes(turn.survey, turn.survey.IndexAt(turn.game.PlayerPosition()), turn.pace);
     std::vector<int> way;
@@ -166,7 +168,9 @@ bool HaulByCart(Turn& turn, float campSeconds, bool ridesAlong) {
 
 bool RepairCart(Turn& turn) {
     std::vector<Ref<MinecartComponent>> carts;
-    turn.game.Entities().Foreach<MinecartGroup>([&](MinecartGroup& group) { carts.push_back(group.data1); });
+    turn.game.Entities().Foreach<MinecartGroup>([&](MinecartGroup& group) {
+        if (turn.Sees(*group.entity)) carts.push_back(group.data1);
+    });
     for (const Ref<MinecartComponent>& cart : carts) {
         if (cart->isLiberation || cart->isRepairStart) continue;
         int nearest = -1;

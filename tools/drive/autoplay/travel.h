@@ -18,6 +18,8 @@ bool StepOnto(Turn& turn, Vec3 pad, const Hands::Condition& isReady = {});
 std::vector<Vec3> Outlets(const Turn& turn);
 /// Loads the cart if its station is nearer than `campSeconds`, and sends it off or rides along.
 bool HaulByCart(Turn& turn, float campSeconds, bool ridesAlong);
+/// Walks up to a broken bridge or cart whose way is clear, and starts its repair.
+void StartRepair(Turn& turn, int site);
 /// Digs a broken cart's rails free and starts its repair.
 bool RepairCart(Turn& turn);
 /// Starts the repair of a bridge that lies close by.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "drive/autoplay/sight.h"
 #include "engine/physics/collider.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/minecart_component.h"
@@ -35,9 +36,9 @@ Pace PaceOf(const PlayerGroup& player) {
 }
 
 template <class Group>
-std::optional<Vec3> PadOf(const DrivenGame& game) {
+std::optional<Vec3> PadOf(const DrivenGame& game, const Sight* sight) {
     const Ref<Group> first = game.Entities().GetFirstGroup<Group>();
-    if (!first) return {};
+    if (!first || (sight && !sight->HasSeen(*first->entity))) return {};
     const Collider& pad = *first->data1->collider;
     const bool isOpen =
         pad.IsEnabled() && pad.Self().IsActiveInHierarchy() && first->entity->transform->LocalScale().x > 0.5f;
@@ -58,12 +59,12 @@ Turn::Turn(DrivenGame& game, Hands& hands, Visit& visit)
       visit(visit),
       carrier(PlayerOf(game).data6),
       pace(PaceOf(PlayerOf(game))),
-      survey(game),
+      survey(game, visit.sight),
       routes(survey, survey.IndexAt(game.PlayerPosition()), pace),
-      drill(PadOf<CoalReleasePointGroup>(game)),
-      lift(PadOf<ResourceStorageSpaceGroup>(game)),
-      workshop(PadOf<UpgradeAreaGroup>(game)),
-      tent(PadOf<MinionIncreaseAreaGroup>(game)) {
+      drill(PadOf<CoalReleasePointGroup>(game, visit.sight)),
+      lift(PadOf<ResourceStorageSpaceGroup>(game, visit.sight)),
+      workshop(PadOf<UpgradeAreaGroup>(game, visit.sight)),
+      tent(PadOf<MinionIncreaseAreaGroup>(game, visit.sight)) {
     for (const Ref<DropItemComponent>& piece : carrier->dropItems) carried.Add(*piece->attribute);
     game.Entities().Foreach<MinecartGroup>([&](MinecartGroup& cart) {
         for (const auto* pieces : {&cart.data1->coalDropItemList, &cart.data1->oreDropItems})
@@ -80,8 +81,8 @@ void Turn::Begin(Activity activity, const std::string& detail) {
     visit.report.Switch(activity, game.SecondsRun());
     if (!game.options.trace) return;
     const Vec3 at = game.PlayerPosition();
-    std::cerr << fmt::format("[auto] {:.1f} s at ({:.1f}, {:.1f}), {} coins, {}+{} carried, quest {} {}: {} {}\n",
-                             game.SecondsRun(), at.x, at.z, coins, carried.coalPieces, carried.orePieces,
+    std::cerr << fmt::format("[{}] {:.1f} s at ({:.1f}, {:.1f}), {} coins, {}+{} carried, quest {} {}: {} {}\n",
+                             Player(), game.SecondsRun(), at.x, at.z, coins, carried.coalPieces, carried.orePieces,
                              visit.questMark.first, visit.questMark.second, NameOf(activity), detail);
 }
 
@@ -90,7 +91,7 @@ void Turn::Shun(int square) {
     ++visit.report.setbacks;
     if (!game.options.trace) return;
     const Vec3 center = survey.CenterOf(square);
-    std::cerr << fmt::format("[auto] gave up on ({}, {}) for now\n", center.x, center.z);
+    std::cerr << fmt::format("[{}] gave up on ({}, {}) for now\n", Player(), center.x, center.z);
 }
 
 bool Turn::IsWithinReach(int square) const {
@@ -102,6 +103,12 @@ bool Turn::IsWithinReach(int square) const {
 }
 
 int Turn::Room() const { return carrier->currentItemCapacity - static_cast<int>(carrier->dropItems.size()); }
+
+const char* Turn::Player() const { return visit.sight ? "sighted" : "auto"; }
+
+bool Turn::Sees(const Entity& thing) const { return !visit.sight || visit.sight->HasSeen(thing); }
+
+bool Turn::Sees(Vec3 point) const { return !visit.sight || visit.sight->HasSeen(point); }
 
 int Turn::FreeMiners() const {
     const PorterComponent& leader = *PlayerOf(game).data5;

@@ -4,22 +4,30 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "drive/autoplay/floor_report.h"
 #include "drive/autoplay/hands.h"
 #include "drive/autoplay/survey.h"
 
 namespace Velmora {
+class Entity;
 struct NaturalResourceCollectorComponent;
-}
+}  // namespace Velmora
 
 namespace Velmora::Auto {
+
+class Sight;
 
 /// What lasts from turn to turn on one floor.
 struct Visit {
     FloorReport report;
+    /// What the player knows of the floor; everything when null.
+    const Sight* sight = nullptr;
     /// Squares where an errand failed, and until when they are left alone.
     std::map<int, double> shunnedUntil;
+    /// Squares from which the player has looked around, and found nothing more to see.
+    std::set<int> lookedFrom;
     /// The quest and its progress, and when that last changed.
     std::pair<std::string, int> questMark;
     double questMarkTime = 0;
@@ -43,6 +51,11 @@ struct Turn {
     bool IsWithinReach(int square) const;
     float SecondsTo(Vec3 point) const { return routes.To(survey.IndexAt(point)).seconds; }
     int Room() const;
+    /// Whether the player knows of the thing or the square at that point.
+    bool Sees(const Entity& thing) const;
+    bool Sees(Vec3 point) const;
+    /// Who plays, for the trace.
+    const char* Player() const;
     int FreeMiners() const;
 
     DrivenGame& game;

@@ -1,0 +1,32 @@
+#include "drive/sighted/sighted_player.h"
+
+#include "drive/sighted/eyes.h"
+
+namespace Velmora {
+namespace {
+
+/// Reversing the drag then takes a thumb about a tenth of a second.
+constexpr float thumbWidthsPerSecond = 2;
+
+}  // namespace
+
+double PlaySighted(DrivenGame& game, Eyes& eyes, float seconds, AutoGoal goal, std::ostream* report) {
+    eyes.Look();
+    // Whoever watched before goes on watching.
+    const std::function<void()> before = game.afterFrame;
+    game.afterFrame = [&eyes, before] {
+        if (before) before();
+        eyes.Look();
+    };
+    struct Blindfold {
+        DrivenGame& game;
+        std::function<void()> before;
+        ~Blindfold() { game.afterFrame = before; }
+    } blindfold{game, before};
+    return Autoplay(game, seconds, goal, report,
+                    {.sight = &eyes,
+                     .thumbSpeed = thumbWidthsPerSecond,
+                     .reactionSeconds = static_cast<float>(Eyes::reactionSeconds)});
+}
+
+}  // namespace Velmora
