@@ -50,7 +50,8 @@ std::string FloorReport::Line(double now) {
     for (size_t index = 0; index < seconds.size(); ++index)
         if (index <= static_cast<size_t>(Activity::Leaving) || seconds[index] > 0)
             line += fmt::format(" {} {:.0f}", NameOf(static_cast<Activity>(index)), seconds[index]);
-    line += fmt::format(" | cart loads {}, rides {}, items taken {}, setbacks {}", cartLoads, rides, itemsTaken, setbacks);
+    line +=
+        fmt::format(" | cart loads {}, rides {}, items taken {}, setbacks {}", cartLoads, rides, itemsTaken, setbacks);
     return line + (sightings.empty() ? "" : " | " + sightings) + "\n";
 }
 
