@@ -105,8 +105,10 @@ void FloorMapPanel::SetupRopeFillAndDrill(const Records& records) {
 void FloorMapPanel::SetupYouAreHerePanelAndScrollViewContent(const Records& records) {
     const size_t selected = GetSelectedFloorIndex(records);
     FloorButton& row = *floorButtons[selected];
+    // First, as it lays the rows out.
+    const float furthest = FurthestScroll();
     scrollViewContent->SetAnchoredPosition(
-        {0, std::min(row.Rectangle().Height() * static_cast<float>(selected), FurthestScroll())});
+        {0, std::min(row.Rectangle().Height() * static_cast<float>(selected), furthest)});
     youAreHerePanel->Self().SetActive(records[selected].isPlayerHere);
     youAreHerePanel->SetAnchoredPosition(InColumn(*row.youAreHerePos, row, selected));
 }
