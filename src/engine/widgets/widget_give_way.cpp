@@ -1,6 +1,6 @@
 // World canvases that give way to the screen's. A sign over the world moves with what it stands over, so it cannot be
-// laid out against the interface; instead it goes for as long as a text or button of it runs off the screen or meets a
-// text or a visible image of a screen canvas, and fades back in when it is clear.
+// laid out against the interface; instead it goes for as long as a text, button or solid picture of it runs off the
+// screen or meets a text or a visible image of a screen canvas, and fades back in when it is clear.
 #include <unordered_map>
 
 #include "engine/input/screen.h"
@@ -14,6 +14,8 @@ namespace {
 
 /// Fainter than this, a widget of a screen canvas does not count as in the way.
 constexpr float leastSeenAlpha = 0.05f;
+/// Fainter than this, a picture of a sign does not count as part of it.
+constexpr float leastSolidAlpha = 0.5f;
 /// Out at once, as half a sign would already be wrong, and back in within a quarter of a second.
 constexpr float fadeInRate = 4;
 /// Rounding at the screen's edges.
@@ -34,13 +36,11 @@ std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
         if (text->text.empty() || state.alpha * text->color.a < leastSeenAlpha) return {};
         return Intersection(state.mapping.Bounds(text->TextRect()), cut);
     }
-    if (state.isInWorld) {
-        if (!item.widget->CatchesTouches()) return {};
-    } else if (const auto* image = dynamic_cast<const Image*>(item.widget)) {
-        if (state.alpha * image->color.a < leastSeenAlpha || (image->spriteOnly && !image->sprite)) return {};
-    } else {
-        return {};
-    }
+    const auto* image = dynamic_cast<const Image*>(item.widget);
+    // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
+    const float least = state.isInWorld ? leastSolidAlpha : leastSeenAlpha;
+    const bool isSeen = image && state.alpha * image->color.a >= least && (image->sprite || !image->spriteOnly);
+    if (!isSeen && !(state.isInWorld && item.widget->CatchesTouches())) return {};
     return Intersection(state.mapping.Bounds(state.rect), cut);
 }
 

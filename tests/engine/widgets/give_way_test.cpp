@@ -17,7 +17,8 @@ struct SignStage : WidgetStage {
                                  "Image": {}})",
                       R"("Eye": {"Camera": {}, "position": [0, 0, -10]},
                          "Sign": {"scale": 0.01, "Canvas": {"space": "World", "givesWay": true},
-                                  "RectTransform": {"size": [300, 100]}, "children": {"Words": {"Text": {"text": "Sign"}}}},)") {
+                                  "RectTransform": {"size": [300, 100]}, "children": {"Plate": {"Image": {"color": "#FFFFFF00"}},
+                                               "Words": {"Text": {"text": "Sign"}}}},)") {
         Spawn("Eye");
         sign = Spawn("Sign");
         RunFrames(30);
@@ -62,6 +63,16 @@ TEST(GiveWay, OnlyWhatTheInterfaceVisiblyDrawsTakesRoom) {
     EXPECT_TRUE(stage.IsSignSeen());
 
     stage.Get<Image>("Bar").color.a = 1;
+    stage.RunFrames();
+    EXPECT_FALSE(stage.IsSignSeen());
+
+    // A bar over the top of the sign's plate but clear of its words: the plate counts only once it is solid.
+    const Ref<SceneObject> plate = stage.sign->FindDescendant("Plate");
+    const float plateTop = plate->Get<RectTransform>()->ScreenRect().max.y - screenCentre.y;
+    stage.Get("Bar").SetAnchoredPosition({0, plateTop + 95});
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen());
+    plate->Get<Image>()->color.a = 1;
     stage.RunFrames();
     EXPECT_FALSE(stage.IsSignSeen());
     stage.sign->Get<Canvas>()->givesWay = false;
