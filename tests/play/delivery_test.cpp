@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "model/components/fuel_tank_component.h"
 #include "model/components/gate_components.h"
 #include "model/components/hud_components.h"
@@ -9,6 +10,7 @@
 #include "model/components/release_point.h"
 #include "support/camp.h"
 #include "views/hud/drill_bar_canvas.h"
+#include "views/world/drill_animator.h"
 
 namespace Velmora {
 namespace {
@@ -57,6 +59,18 @@ TEST(Delivery, EachPadTakesOnlyItsOwnKind) {
     const DrillBarCanvas& bar = *game.First<DrillBarUIManagerComponent>().canvas;
     EXPECT_TRUE(bar.panel->IsActiveSelf());
     EXPECT_FLOAT_EQ(bar.fillBar->fillAmount, 0.1f + 0.9f * 0.3f);
+}
+
+TEST(Delivery, TheBarAndTheDrillTellTheDepthAlikeInWholeMetres) {
+    Camp game;
+    DrillBarCanvas& bar = *game.First<DrillBarUIManagerComponent>().canvas;
+    DepthMonitorAnimator& monitor = *game.First<FuelTankComponent>().depthMonitorAnimator;
+    for (const auto& [depth, shown] : {std::pair{999, "999m"}, {1000, "1000m"}, {1234, "1234m"}}) {
+        bar.UpdateUI(0, 10, depth);
+        monitor.UpdateUI(depth);
+        EXPECT_EQ(bar.countText->PlainText(), shown);
+        EXPECT_EQ(monitor.depthText->PlainText(), shown);
+    }
 }
 
 TEST(Delivery, TheQuotaTakesOnlyWhatItNeedsAndOpensTheGate) {

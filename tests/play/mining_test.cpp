@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/widgets/text.h"
 #include "model/components/collector_collider_component.h"
 #include "model/components/drop_item_component.h"
+#include "model/components/menu_components.h"
 #include "model/components/natural_resource_component.h"
 #include "model/components/player_input_component.h"
 #include "model/definitions/drop_item_attribute.h"
@@ -11,6 +13,8 @@
 #include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
 #include "systems/mining/natural_resource_system.h"
+#include "views/menus/stone_list_canvas.h"
+#include "views/menus/stone_list_panels.h"
 #include "views/world/bender.h"
 #include "views/world/stone_markers.h"
 
@@ -145,6 +149,27 @@ TEST(Mining, TheFirstDropOfAKindPausesPlayAndThoseThatFellMeanwhileAreStillPicke
     EXPECT_FALSE(game.Stat().playable);
     game.Press("Close");
     EXPECT_TRUE(game.Stat().playable);
+}
+
+TEST(Mining, TheNewFindCardNamesTheKindAndWhatEachIsWorth) {
+    struct Find {
+        const char* floor;
+        const char* name;
+        const char* worth;
+        const char* price;
+    };
+    // Coal is not sold: it drills a metre of depth.
+    for (const Find& find : {Find{"P . c", "Coal", "Each drills", "1m"}, {"P . 1", "Copper", "Each is worth", "30"}}) {
+        Mine game{{find.floor}, false};
+        game.Player().currentCollectEfficiency = 300;
+        game.StepUpTo(2);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows("New find!"); })) << find.name;
+        game.Wait(1);
+        const NewStonePanel& card = *game.First<StoneListUIComponent>().canvas->newStonePanel;
+        EXPECT_EQ(card.nameText->PlainText(), find.name);
+        EXPECT_EQ(card.worthText->PlainText(), find.worth);
+        EXPECT_EQ(card.coinPriceText->PlainText(), find.price);
+    }
 }
 
 TEST(Mining, ATokenIsPaidOnceEvenWithAFullStackAndAnInstantQuit) {

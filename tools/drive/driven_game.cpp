@@ -160,13 +160,19 @@ void DrivenGame::SetNetwork(bool isReachable) {
     InputFeed::SetReachability(isReachable ? NetworkReachability::LocalAreaNetwork : NetworkReachability::NotReachable);
 }
 
-VisibleWidgets DrivenGame::OnScreen() const {
+VisibleWidgets DrivenGame::OnScreen(bool keepsWorldTexts) const {
     VisibleWidgets visible = Widgets::Visible();
+    std::erase_if(visible.texts, [keepsWorldTexts](const VisibleText& text) {
+        return text.isCovered && !(keepsWorldTexts && text.isInWorld);
+    });
+    std::erase_if(visible.buttons, [](const VisibleButton& button) { return button.isCovered; });
     const auto prepare = [this](auto& widgets) {
-        std::erase_if(widgets, [](const auto& widget) { return widget.isCovered; });
+        const auto flip = [this](Rect rect) {
+            return Rect{Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y})};
+        };
         for (auto& widget : widgets) {
-            const Rect rect = widget.rect;
-            widget.rect = {Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y})};
+            widget.rect = flip(widget.rect);
+            widget.whole = flip(widget.whole);
         }
     };
     prepare(visible.texts);

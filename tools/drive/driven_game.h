@@ -88,8 +88,9 @@ public:
     void SetNetwork(bool isReachable);
 
     // The screen.
-    /// What is not covered, with rectangles and tap points from the top left.
-    VisibleWidgets OnScreen() const;
+    /// What is not covered, with rectangles and tap points from the top left. World texts behind the interface may be
+    /// kept, still marked as covered, since they show through wherever it is not opaque.
+    VisibleWidgets OnScreen(bool keepsWorldTexts = false) const;
     void Screenshot(const std::string& path);
 
     // The game's state. These throw while there is no game scene.

@@ -99,14 +99,25 @@ void ReportState(const DrivenGame& game, Answer& answer) {
 }
 
 void ReportScreen(const DrivenGame& game, Answer& answer) {
-    VisibleWidgets visible = game.OnScreen();
+    VisibleWidgets visible = game.OnScreen(true);
     std::erase_if(visible.buttons, IsInvisible);
+    // Where the whole thing would be, had the screen's edge not cut it; and whether it stands in the world.
+    const auto place = [](Answer entry, const auto& widget) {
+        if (widget.whole.min != widget.rect.min || widget.whole.max != widget.rect.max)
+            entry["whole"] = WithRect({}, widget.whole);
+        if (widget.isInWorld) entry["world"] = true;
+        return WithRect(std::move(entry), widget.rect);
+    };
     answer["texts"] = Answer::array();
-    for (const VisibleText& text : visible.texts) answer["texts"].push_back(WithRect({{"text", text.text}}, text.rect));
+    for (const VisibleText& text : visible.texts) {
+        Answer entry{{"text", text.text}};
+        if (text.isCovered) entry["covered"] = true;
+        answer["texts"].push_back(place(std::move(entry), text));
+    }
     answer["buttons"] = Answer::array();
     for (const VisibleButton& button : visible.buttons)
         answer["buttons"].push_back(
-            WithRect({{"name", button.name}, {"text", button.text}, {"enabled", button.isEnabled}}, button.rect));
+            place({{"name", button.name}, {"text", button.text}, {"enabled", button.isEnabled}}, button));
 }
 
 void ReportFound(const DrivenGame& game, const std::string& recordName, Answer& answer) {

@@ -9,6 +9,7 @@ namespace Velmora {
 
 void Canvas::Describe(Fields& fields) {
     fields("space", space)("sortingOrder", sortingOrder)("faceCamera", faceCamera);
+    fields("givesWay", givesWay)("takesRoom", takesRoom);
 }
 
 float Canvas::ScaleFactor() {
@@ -45,6 +46,10 @@ void CanvasGroup::Affect(WidgetState& state) const {
     state.blocksRaycasts &= blocksRaycasts;
 }
 
-void Mask::Affect(WidgetState& state) const { state.clip = Intersection(state.clip, state.mapping.Bounds(state.rect)); }
+void Mask::Affect(WidgetState& state) const {
+    const Rect bounds = state.mapping.Bounds(state.rect);
+    state.clip = Intersection(state.clip, bounds);
+    state.masks = Intersection(state.masks, bounds);
+}
 
 }  // namespace Velmora

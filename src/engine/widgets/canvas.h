@@ -19,6 +19,12 @@ public:
     int sortingOrder = 0;
     /// Turns a world canvas with the main camera.
     bool faceCamera = false;
+    /// Fades a world canvas out while any of its texts or buttons runs off the screen or meets what a screen canvas
+    /// draws, and back in once it is clear: a sign over the world never lies under the interface or is read in part.
+    bool givesWay = false;
+    /// Whether world canvases give way to what this screen canvas draws. The joystick under the finger needs no room:
+    /// the finger is over that place anyway.
+    bool takesRoom = true;
 
     /// Pixels to a unit of a screen canvas.
     static float ScaleFactor();
@@ -35,6 +41,8 @@ private:
 
     int serial = 0;
     Vec2Int fittedScreen{0};
+    /// How far it is faded in while it gives way.
+    float presence = 1;
 };
 
 /// Fades and disables everything at and below its object. What is faded out entirely catches no touches.

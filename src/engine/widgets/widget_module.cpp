@@ -56,6 +56,7 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
         if (!mapping || &canvas->Root() != canvas.Get()) continue;
         WidgetState state;
         state.mapping = *mapping;
+        if (!isJudgingWay && canvas->givesWay) state.alpha = canvas->presence;
         state.clip.max = Screen::Size();
         state.isInWorld = canvas->space == CanvasSpace::World;
         state.isForDrawing = purpose == Purpose::Drawing;

@@ -16,7 +16,10 @@ public:
     PointerDispatcher pointers;
 
     void BeginFrame() override { pointers.Dispatch(); }
-    void EndFrame() override { UpdateLayout(); }
+    void EndFrame() override {
+        UpdateLayout();
+        GiveWay();
+    }
 
     void AddCanvas(Canvas& canvas);
     void Watch(Widget& widget);
@@ -29,12 +32,16 @@ public:
 
 private:
     void Collect(const SceneObject& object, WidgetState state);
+    /// Fades world canvases that give way in or out by what they meet now. Lives in widget_give_way.cpp.
+    void GiveWay();
 
     std::vector<Ref<Canvas>> canvases;
     int canvasCount = 0;
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
+    /// Lists what has given way too, so that it can be seen when it is clear again.
+    bool isJudgingWay = false;
 };
 
 }  // namespace Velmora

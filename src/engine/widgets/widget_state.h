@@ -29,8 +29,9 @@ inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y 
 struct WidgetState {
     ScreenMapping mapping;
     Rect rect;
-    /// In screen pixels.
+    /// In screen pixels: `clip` is cut to the screen and to masks, `masks` to masks alone.
     Rect clip;
+    Rect masks{Vec2{-1e9f}, Vec2{1e9f}};
     const Canvas* canvas = nullptr;
     float alpha = 1;
     float brightness = 1;

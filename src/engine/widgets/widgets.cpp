@@ -71,17 +71,24 @@ VisibleWidgets Widgets::Visible() {
         const auto onScreen = [&item](Rect local) {
             return Intersection(item.state.mapping.Bounds(local), item.state.clip);
         };
+        const auto whole = [&item](Rect local) {
+            return Intersection(item.state.mapping.Bounds(local), item.state.masks);
+        };
         const Ref<SceneObject> object = item.widget->GetSceneObject();
         if (Text* text = dynamic_cast<Text*>(item.widget)) {
             const Rect rect = onScreen(text->TextRect());
             if (text->text.empty() || IsEmpty(rect) || item.state.alpha * text->color.a < leastLegibleAlpha) continue;
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
             const bool isCovered = front && front > &item && front->widget->GetSceneObject() != object;
-            visible.texts.push_back({text->PlainText(), rect, isCovered, object});
+            visible.texts.push_back(
+                {text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld, isCovered, object});
         } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
             const Rect rect = onScreen(item.state.rect);
-            if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object))
+            if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object)) {
                 visible.buttons.push_back(DescribeButton(shown, object, rect));
+                visible.buttons.back().whole = whole(item.state.rect);
+                visible.buttons.back().isInWorld = item.state.isInWorld;
+            }
         }
     }
     for (const VisibleText& text : visible.texts) AddLabel(visible.buttons, text);

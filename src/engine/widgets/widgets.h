@@ -15,6 +15,9 @@ struct VisibleText {
     /// Without tags.
     std::string text;
     Rect rect;
+    /// Cut to masks but not to the screen, so larger than `rect` where the text runs off the screen.
+    Rect whole;
+    bool isInWorld = false;
     /// Behind something that stops touches, such as a panel or its blocker.
     bool isCovered = false;
     Ref<SceneObject> object;
@@ -28,6 +31,9 @@ struct VisibleButton {
     /// The labels, joined by spaces.
     std::string text;
     Rect rect;
+    /// As for a text.
+    Rect whole;
+    bool isInWorld = false;
     bool isEnabled = true;
     /// No touch reaches it.
     bool isCovered = false;

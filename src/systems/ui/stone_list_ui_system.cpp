@@ -50,7 +50,8 @@ StoneUIData StoneListUISystem::DataOf(const DropItemAttribute& kind, int count) 
         const Ref<CurrencyDefinition> coin = gameEvent->getCurrentFloorGroup()->coinCurrency;
         priceIcon = coin ? coin->IconBlackOutline() : nullptr;
     }
-    return {kind.attributeImage, kind.price, count, priceIcon};
+    const bool isFuel = kind.dropItemType == DropItemType::Coal || kind.dropItemType == DropItemType::HardCoal;
+    return {kind.attributeImage, kind.price, count, priceIcon, kind.id, isFuel};
 }
 
 void StoneListUISystem::SetupStoneList(const SerializableDictionary<Ref<DropItemAttribute>, int>& stoneList) {

@@ -1,6 +1,7 @@
 #include "views/hud/drill_bar_canvas.h"
 
-#include "base/utility/view_base_calculator.h"
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
@@ -32,7 +33,8 @@ void DrillBarCanvas::SetupUI(const std::vector<int>& giftThresholds, int maxAmou
 
 void DrillBarCanvas::UpdateUI(int currentCount, int maxCount, int totalDeliveredCount) {
     corLerpFillBar.Stop();
-    countText->text = ViewBaseCalculator::TranslateShortAmountFloor(totalDeliveredCount) + "m";
+    // In whole metres, as the drill's own read-out gives them: a short amount such as "1.2K" read as "1.2Km" there.
+    countText->text = fmt::format("{}m", totalDeliveredCount);
     fillBar->fillAmount = Clamp01(FillAt(currentCount, maxCount));
     drillIcon->Self().SetActive(currentCount < maxCount);
     PlaceDrillIcon(fillBar->fillAmount);

@@ -19,6 +19,13 @@ struct StoneUIData {
     int price = 0;
     int count = 0;
     Ref<Sprite> priceIcon;
+    std::string name;
+    /// Fuel is not sold: its price is how far each drills, in metres.
+    bool isFuel = false;
+
+    /// The words before the price, and the price as shown.
+    std::string WorthWords() const;
+    std::string PriceText() const;
 };
 
 /// One row of the list.
@@ -27,6 +34,10 @@ public:
     Ref<Image> icon, priceIconImage;
     Ref<Text> priceText, countText;
     Ref<Mask> iconMask;
+    /// Optional: what the row is, and the words before its price.
+    Ref<Text> nameText, worthText;
+    /// Beside a fuel's price, in place of the price icon.
+    Ref<Sprite> fuelIcon;
 
     void ShowUI(const StoneUIData& stone);
 
@@ -58,6 +69,9 @@ public:
     Ref<Image> icon, coinIconImage;
     Ref<Text> coinPriceText;
     Ref<Button> okButton;
+    /// Optional: what was found, and the words before its price.
+    Ref<Text> nameText, worthText;
+    Ref<Sprite> fuelIcon;
     Signal<void()> OnClickedOkButton, OnPlaySENewStone;
 
     /// A panel that is already up just changes its contents.

@@ -1,0 +1,83 @@
+// World canvases that give way to the screen's. A sign over the world moves with what it stands over, so it cannot be
+// laid out against the interface; instead it goes for as long as a text, button or solid picture of it runs off the
+// screen or meets a text or a visible image of a screen canvas, and fades back in when it is clear.
+#include <unordered_map>
+
+#include "engine/input/screen.h"
+#include "engine/time.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget_module.h"
+
+namespace Velmora {
+namespace {
+
+/// Fainter than this, a widget of a screen canvas does not count as in the way.
+constexpr float leastSeenAlpha = 0.05f;
+/// Fainter than this, a picture of a sign does not count as part of it.
+constexpr float leastSolidAlpha = 0.5f;
+/// Out at once, as half a sign would already be wrong, and back in within a quarter of a second.
+constexpr float fadeInRate = 4;
+/// Rounding at the screen's edges.
+constexpr float slack = 1;
+
+bool Meets(Rect a, Rect b) { return !IsEmpty(Intersection(a, b)); }
+
+bool IsWithinScreen(Rect rect) {
+    const Vec2 screen{Screen::Size()};
+    return rect.min.x >= -slack && rect.min.y >= -slack && rect.max.x <= screen.x + slack &&
+           rect.max.y <= screen.y + slack;
+}
+
+/// Where a widget draws what a reader would notice, cut as the state cuts it; nothing for what draws nothing.
+std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
+    const WidgetState& state = item.state;
+    if (auto* text = dynamic_cast<Text*>(item.widget)) {
+        if (text->text.empty() || state.alpha * text->color.a < leastSeenAlpha) return {};
+        return Intersection(state.mapping.Bounds(text->TextRect()), cut);
+    }
+    const auto* image = dynamic_cast<const Image*>(item.widget);
+    // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
+    const float least = state.isInWorld ? leastSolidAlpha : leastSeenAlpha;
+    const bool isSeen = image && state.alpha * image->color.a >= least && (image->sprite || !image->spriteOnly);
+    if (!isSeen && !(state.isInWorld && item.widget->CatchesTouches())) return {};
+    return Intersection(state.mapping.Bounds(state.rect), cut);
+}
+
+}  // namespace
+
+void WidgetModule::GiveWay() {
+    const bool isAnyGivingWay = std::ranges::any_of(
+        canvases, [](Ref<Canvas> canvas) { return canvas && canvas->givesWay && canvas->space == CanvasSpace::World; });
+    if (!isAnyGivingWay) return;
+
+    isJudgingWay = true;
+    const std::vector<ShownWidget>& all = Shown(Purpose::Picking);
+    isJudgingWay = false;
+    std::vector<Rect> inTheWay;
+    std::unordered_map<const Canvas*, std::vector<Rect>> marks;
+    for (const ShownWidget& item : all) {
+        if (!item.state.isInWorld) {
+            if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
+            if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
+                inTheWay.push_back(*mark);
+        } else if (const Canvas& root = item.state.canvas->Root(); root.givesWay) {
+            // Masks cut a world canvas's marks, but the screen's edge must not.
+            if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
+                marks[&root].push_back(*mark);
+        }
+    }
+
+    const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
+    for (Ref<Canvas> canvas : canvases) {
+        if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
+        const auto found = marks.find(canvas.Get());
+        const bool isClear = found == marks.end() || std::ranges::all_of(found->second, [&inTheWay](Rect mark) {
+                                 return IsWithinScreen(mark) &&
+                                        std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
+                             });
+        canvas->presence = isClear ? MoveTowards(canvas->presence, 1, step) : 0;
+    }
+}
+
+}  // namespace Velmora

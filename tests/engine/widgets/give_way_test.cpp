@@ -1,0 +1,84 @@
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "widget_stage.h"
+
+namespace Velmora {
+namespace {
+
+/// A sign in the world at the middle of the screen, and a bar of the interface beside it that can be moved over it.
+struct SignStage : WidgetStage {
+    Ref<SceneObject> sign;
+
+    SignStage()
+        : WidgetStage(R"("Bar": {"RectTransform": {"size": [1080, 200], "pos": [0, 600]}, "Image": {}},
+                         "Pad": {"Canvas": {"takesRoom": false}, "RectTransform": {"size": 300, "pos": [0, 600]},
+                                 "Image": {}})",
+                      R"("Eye": {"Camera": {}, "position": [0, 0, -10]},
+                         "Sign": {"scale": 0.01, "Canvas": {"space": "World", "givesWay": true},
+                                  "RectTransform": {"size": [300, 100]}, "children": {"Plate": {"Image": {"color": "#FFFFFF00"}},
+                                               "Words": {"Text": {"text": "Sign"}}}},)") {
+        Spawn("Eye");
+        sign = Spawn("Sign");
+        RunFrames(30);
+    }
+
+    bool IsSignSeen() const {
+        return std::ranges::any_of(Widgets::Visible().texts,
+                                   [](const VisibleText& text) { return text.text == "Sign"; });
+    }
+};
+
+TEST(GiveWay, ASignGoesAtOnceWhileUnderTheInterfaceOrOffTheScreenAndComesBackWhenClear) {
+    SignStage stage;
+    EXPECT_TRUE(stage.IsSignSeen());
+
+    const auto moveBarTo = [&](float y) {
+        stage.Get("Bar").SetAnchoredPosition({0, y});
+        stage.RunFrames();
+    };
+    moveBarTo(40);
+    EXPECT_FALSE(stage.IsSignSeen()) << "under a bar";
+    moveBarTo(600);
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen()) << "clear again";
+
+    // Half of it past the left edge.
+    stage.sign->SetPosition({-5.9f, 0, 0});
+    stage.RunFrames();
+    EXPECT_FALSE(stage.IsSignSeen()) << "cut by the screen's edge";
+    stage.sign->SetPosition({0, 0, 0});
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen());
+}
+
+TEST(GiveWay, OnlyWhatTheInterfaceVisiblyDrawsTakesRoom) {
+    SignStage stage;
+    // A clear image, and a canvas that takes no room, such as the joystick under the finger.
+    stage.Get<Image>("Bar").color.a = 0;
+    stage.Get("Bar").SetAnchoredPosition({0, 0});
+    stage.Get("Pad").SetAnchoredPosition({0, 0});
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen());
+
+    stage.Get<Image>("Bar").color.a = 1;
+    stage.RunFrames();
+    EXPECT_FALSE(stage.IsSignSeen());
+
+    // A bar over the top of the sign's plate but clear of its words: the plate counts only once it is solid.
+    const Ref<SceneObject> plate = stage.sign->FindDescendant("Plate");
+    const float plateTop = plate->Get<RectTransform>()->ScreenRect().max.y - screenCentre.y;
+    stage.Get("Bar").SetAnchoredPosition({0, plateTop + 95});
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen());
+    plate->Get<Image>()->color.a = 1;
+    stage.RunFrames();
+    EXPECT_FALSE(stage.IsSignSeen());
+    stage.sign->Get<Canvas>()->givesWay = false;
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen()) << "a world canvas that does not give way stays";
+}
+
+}  // namespace
+}  // namespace Velmora
