@@ -89,10 +89,10 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
-void Texture::Write(Vec2Int corner, Vec2Int extent, const void* pixels) {
+void Texture::Write(Vec2Int corner, Vec2Int extent, const void* pixels, int level) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, format == GL_R8 ? GL_RED : GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, extent.x, extent.y, format == GL_R8 ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
 }
 

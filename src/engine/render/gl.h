@@ -76,8 +76,8 @@ public:
     ~Texture();
 
     void Bind(int unit = 0) const;
-    /// Tightly packed bytes, for GL_RGBA8 and GL_R8 textures.
-    void Write(Vec2Int corner, Vec2Int extent, const void* pixels);
+    /// Tightly packed bytes, for GL_RGBA8 and GL_R8 textures, into one level of detail.
+    void Write(Vec2Int corner, Vec2Int extent, const void* pixels, int level = 0);
     Vec2Int Size() const { return size; }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/render/quad_atlas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/sprite.h"
@@ -68,16 +69,29 @@ Rect QuadAtlas::AreaOf(Sprite& sprite) {
 
 Rect QuadAtlas::Store(int cell, Vec2Int size, const std::vector<uint8_t>& pixels) {
     const Vec2Int corner = Vec2Int{cell % cellsAcross, cell / cellsAcross} * cellSize;
-    texture.Write(corner, Vec2Int{cellSize}, std::vector<uint8_t>(cellSize * cellSize * 4).data());
-    texture.Write(corner + margin, size, pixels.data());
-    areMipmapsStale = true;
+    std::vector<uint8_t> level(cellSize * cellSize * 4);
+    for (int row = 0; row < size.y; ++row)
+        std::copy_n(&pixels[4 * row * size.x], 4 * size.x, &level[4 * ((row + margin) * cellSize + margin)]);
+    // Each cell makes its own smaller levels, as making them for the whole texture would cost a software rasteriser
+    // a tenth of a second for every new picture. The colours are premultiplied, so a plain average is right.
+    for (int index = 0, side = cellSize; index < levels; ++index, side /= 2) {
+        texture.Write(corner / (1 << index), Vec2Int{side}, level.data(), index);
+        std::vector<uint8_t> smaller(side / 2 * side / 2 * 4);
+        for (int y = 0; y < side / 2; ++y)
+            for (int x = 0; x < side / 2; ++x)
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto at = [&](int dx, int dy) {
+                        return level[4 * ((2 * y + dy) * side + 2 * x + dx) + channel];
+                    };
+                    smaller[4 * (y * side / 2 + x) + channel] =
+                        static_cast<uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+        level = std::move(smaller);
+    }
     const Vec2 whole{texture.Size()};
     return {Vec2{corner + margin} / whole, Vec2{corner + margin + size} / whole};
 }
 
-void QuadAtlas::Bind(int unit) {
-    texture.Bind(unit);
-    if (std::exchange(areMipmapsStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
-}
+void QuadAtlas::Bind(int unit) { texture.Bind(unit); }
 
 }  // namespace Velmora

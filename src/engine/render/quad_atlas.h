@@ -35,7 +35,6 @@ private:
     /// When all cells are taken, the oldest sprite gives way.
     std::vector<Entry> sprites;
     size_t nextSprite = 0;
-    bool areMipmapsStale = false;
 };
 
 }  // namespace Velmora
