@@ -1,6 +1,7 @@
 #include "engine/widgets/widgets.h"
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_module.h"
 
@@ -10,6 +11,19 @@ namespace {
 using ShownList = std::vector<ShownWidget>;
 
 const ShownList& Shown() { return Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Picking); }
+
+/// Whether a plain face of another canvas is drawn over the point after `below`, as a card that lets touches through
+/// still hides what lies under it.
+bool IsPaintedOver(const ShownList& shown, const ShownWidget& below, Vec2 point) {
+    constexpr float leastOpaqueAlpha = 0.95f;
+    const Canvas& canvas = below.state.canvas->Root();
+    return std::any_of(shown.begin() + (&below - shown.data()) + 1, shown.end(), [&](const ShownWidget& item) {
+        const auto* image = dynamic_cast<const Image*>(item.widget);
+        return image && !image->sprite && image->fillAmount >= 1 &&
+               image->color.a * item.state.alpha >= leastOpaqueAlpha && &item.state.canvas->Root() != &canvas &&
+               item.state.Contains(point);
+    });
+}
 
 const ShownWidget* FrontmostAt(const ShownList& shown, Vec2 point) {
     for (auto item = shown.rbegin(); item != shown.rend(); ++item)
@@ -79,7 +93,8 @@ VisibleWidgets Widgets::Visible() {
             const Rect rect = onScreen(text->TextRect());
             if (text->text.empty() || IsEmpty(rect) || item.state.alpha * text->color.a < leastLegibleAlpha) continue;
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
-            const bool isCovered = front && front > &item && front->widget->GetSceneObject() != object;
+            const bool isCovered = (front && front > &item && front->widget->GetSceneObject() != object) ||
+                                   IsPaintedOver(shown, item, rect.Center());
             visible.texts.push_back(
                 {text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld, isCovered, object});
         } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {

@@ -18,7 +18,7 @@ struct VisibleText {
     /// Cut to masks but not to the screen, so larger than `rect` where the text runs off the screen.
     Rect whole;
     bool isInWorld = false;
-    /// Behind something that stops touches, such as a panel or its blocker.
+    /// Behind something that stops touches, such as a panel or its blocker, or under a card of another canvas.
     bool isCovered = false;
     Ref<SceneObject> object;
 };
