@@ -11,7 +11,8 @@
 namespace Velmora {
 
 void KeepInSight::Describe(Fields& fields) {
-    fields("body", body)("alpha", alpha)("fadeTime", fadeTime)("returnTime", returnTime)("lead", lead);
+    fields("body", body)("carried", carried)("alpha", alpha)("fadeTime", fadeTime)("returnTime", returnTime)("lead",
+                                                                                                             lead);
 }
 
 void KeepInSight::LateUpdate() {
@@ -21,6 +22,12 @@ void KeepInSight::LateUpdate() {
     const std::vector<Vec3> points = BodySight::Points(*body, *camera, lead);
     // What is faded already must still count as in the way, or it would come back at once and hide the body again.
     SightLines::Hidden(camera->Self().Position(), points, body.Get(), &inTheWay, SightLines::Fading::Ignored);
+    if (carried) {
+        const Vec3 ahead = camera->Self().Forward();
+        if (glm::dot(carried->Position() - body->Position(), ahead) < 0)
+            for (const Ref<MeshRenderer>& renderer : carried->GetAllInChildren<MeshRenderer>())
+                inTheWay.push_back(renderer.Get());
+    }
     for (MeshRenderer* renderer : inTheWay)
         if (std::ranges::find(faded, renderer, &Ref<MeshRenderer>::Get) == faded.end()) faded.emplace_back(renderer);
 
