@@ -75,7 +75,14 @@ TEST(HudFraming, TheCampStandsClearOfTheBarsAndButtonsOnEveryScreen) {
         Playtest game{PlaytestSetup{.size = size}};
         const Vec3 arrival = game.PlayerPosition();
         Autoplay(game, 300);
-        game.Walk(arrival);
+        // The autoplayer answers what pops up on the way.
+        for (int attempt = 0; attempt < 5 && Distance(game.PlayerPosition(), arrival) > 0.5f; attempt++) {
+            try {
+                game.Walk(arrival);
+            } catch (const DriveError&) {
+                Autoplay(game, 1);
+            }
+        }
         game.Wait(2);
         const std::vector<SolidWidget> display = Widgets::SolidOnScreen();
         ASSERT_GT(display.size(), 40u) << "the display has not grown yet";

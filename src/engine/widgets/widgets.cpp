@@ -115,8 +115,8 @@ std::vector<SolidWidget> Widgets::SolidOnScreen() {
             continue;
         }
         const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
-        if (item.state.alpha * alpha >= 0.5f && !IsEmpty(rect) && item.state.canvas)
-            solid.push_back({rect, item.state.canvas->Root().GetSceneObject().Get()});
+        if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) continue;
+        solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
     }
     return solid;
 }

@@ -50,7 +50,7 @@ struct VisibleWidgets {
 
 struct SolidWidget {
     Rect rect;
-    /// The outermost canvas around it.
+    /// The outermost canvas around it, if any.
     const SceneObject* canvas = nullptr;
 };
 
