@@ -1,6 +1,7 @@
 #include "views/world/keep_in_sight.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/fields.h"
 #include "engine/render/camera.h"
@@ -19,7 +20,9 @@ void KeepInSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !body) return;
     std::vector<MeshRenderer*> inTheWay;
-    const std::vector<Vec3> points = BodySight::Points(*body, *camera, lead);
+    // The body's own points, so that nothing thin slips between those around it.
+    std::vector<Vec3> points = BodySight::Points(*body, *camera, lead);
+    std::ranges::copy(BodySight::Points(*body, *camera), std::back_inserter(points));
     // What is faded already must still count as in the way, or it would come back at once and hide the body again.
     SightLines::Hidden(camera->Self().Position(), points, body.Get(), &inTheWay, SightLines::Fading::Ignored);
     if (carried) {
