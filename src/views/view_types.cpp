@@ -25,6 +25,8 @@
 #include "views/world/drill_animator.h"
 #include "views/world/field_item_animator.h"
 #include "views/world/hud_clearance.h"
+#include "views/world/hud_framing.h"
+#include "views/world/keep_in_sight.h"
 #include "views/world/next_floor_canvas.h"
 #include "views/world/reward_miner_canvas.h"
 #include "views/world/tnt_box_canvas.h"
@@ -43,7 +45,7 @@ void RegisterViewTypes(TypeRegistry& types) {
 
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
-    types.Add<TutorialArrow, HudClearance>();
+    types.Add<TutorialArrow, HudClearance, HudFraming, KeepInSight>();
     types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, QuestCanvas>();
     types.Add<SettingCanvas, ToggleSwitch>();
     types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();

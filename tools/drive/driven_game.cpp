@@ -4,6 +4,7 @@
 #include "app/game_main.h"
 #include "core/game_entry.h"
 #include "core/presenter_controller.h"
+#include "drive/player_sight.h"
 #include "drive/walker.h"
 #include "drive/wav_speaker.h"
 #include "engine/input/input.h"
@@ -67,6 +68,7 @@ void DrivenGame::RunFrame() {
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
+    if (IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
     if (options.render) Draw();
     if (afterFrame) afterFrame();
 }

@@ -139,6 +139,7 @@ void ReportStats(const FrameStats& stats, Answer& answer) {
     answer["trianglesMax"] = stats.heaviest.triangles;
     answer["objects"] = Scenes::ObjectCount();
     answer["rssMB"] = Rounded(FrameStats::ResidentMegabytes());
+    answer["playerHiddenFrames"] = stats.playerHiddenFrames;
 }
 
 }  // namespace Velmora

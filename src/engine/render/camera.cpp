@@ -23,11 +23,11 @@ Vec2 Camera::HalfExtent() const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 seen = glm::conjugate(Self().Rotation()) * (world - Self().Position());
     const float depth = std::abs(seen.z) < 1e-6f ? 1e-6f : seen.z;
-    return {Vec2{seen} / (HalfExtent() * depth) * 0.5f + 0.5f, seen.z};
+    return {FrameToViewport(Vec2{seen} / (HalfExtent() * depth)), seen.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    const Vec3 seen = Vec3{(Vec2{viewport} * 2.0f - 1.0f) * HalfExtent(), 1} * viewport.z;
+    const Vec3 seen = Vec3{ViewportToFrame(viewport) * HalfExtent(), 1} * viewport.z;
     return Self().Position() + Self().Rotation() * seen;
 }
 
@@ -41,7 +41,10 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfExtent() * nearClip;
-    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip) *
+    const Vec2 low = ViewportToFrame(Vec2{0}) * half, high = ViewportToFrame(Vec2{1}) * half;
+    // This one adds the shift of an off-centre frustum where its left-handed form should take it away, so it is handed
+    // the edges mirrored.
+    return glm::frustumLH_NO(-high.x, -low.x, -high.y, -low.y, nearClip, farClip) *
            glm::inverse(Compose(Self().Position(), Self().Rotation(), Vec3{1}));
 }
 

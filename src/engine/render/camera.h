@@ -15,6 +15,10 @@ public:
     float keepWidthBelowAspect = 0;
     float nearClip = 1;
     float farClip = 200;
+    /// The part of the screen, in viewport units, that shows what the field of view spans. Its centre lies on the line
+    /// of sight, and the screen around it shows more of the world at the same scale: so the view can be framed in what
+    /// an overlay leaves free, without moving or turning the camera. Not stored.
+    Rect frame{{0, 0}, {1, 1}};
 
     /// The camera that the picture is drawn from: the first that is active and enabled. Null when there is none.
     static Ref<Camera> Main();
@@ -34,8 +38,13 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    /// Half the width and height of what is seen at a depth of 1.
+    /// Half the width and height of what the frame spans at a depth of 1.
     Vec2 HalfExtent() const;
+    /// From the frame's units, -1 to 1 across it, to viewport points, and back.
+    Vec2 FrameToViewport(Vec2 framed) const { return frame.Center() + framed * frame.Size() * 0.5f; }
+    Vec2 ViewportToFrame(Vec2 viewport) const {
+        return (viewport - frame.Center()) / (glm::max(frame.Size(), Vec2{1e-3f}) * 0.5f);
+    }
 };
 
 }  // namespace Velmora

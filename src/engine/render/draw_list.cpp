@@ -43,14 +43,21 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
     const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
     if (look.color.a <= 0 || bounds.min == bounds.max) return;
     const bool isSeen = view.Touches(bounds);
-    if (look.blend != BlendMode::Opaque || look.color.a < 1 || look.onTop) {
-        if (isSeen) blended.push_back({&mesh, matrix, look, Passes::ColorOnly, DepthOf(bounds.Center())});
-        return;
-    }
-    const bool casts = look.castShadows && CanShadeWhatIsSeen(bounds);
-    if (!casts && !isSeen) return;
+    const bool isSolid = look.blend == BlendMode::Opaque && look.color.a >= 1 && !look.onTop;
+    const bool casts = isSolid && look.castShadows && CanShadeWhatIsSeen(bounds);
     // Going by the farthest corner puts a patch of ground behind all that stands on it.
     const float depth = DepthOf(bounds.Center()) + glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
+    if (!isSolid || look.fade < 1) {
+        if (look.fade <= 0 && !casts) return;
+        if (isSeen && look.fade > 0) {
+            Look seeThrough = look;
+            seeThrough.color.a *= look.fade;
+            blended.push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
+        }
+        if (casts) opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
+        return;
+    }
+    if (!casts && !isSeen) return;
     opaque.push_back({&mesh, matrix, look,
                       !casts   ? Passes::ColorOnly
                       : isSeen ? Passes::Both

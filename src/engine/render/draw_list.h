@@ -23,6 +23,8 @@ struct Look {
     bool onTop = false;
     bool castShadows = false;
     bool receiveShadows = false;
+    /// Multiplies the alpha. A solid thing that is faded still casts its shadow.
+    float fade = 1;
 };
 
 /// The space that a matrix maps into the clip cube.

@@ -9,7 +9,7 @@ namespace Velmora {
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
     Mat4 matrix = Self().WorldMatrix();
-    Look look{color, emission, blend, unlit, onTop, castShadows, receiveShadows};
+    Look look{color, emission, blend, unlit, onTop, castShadows, receiveShadows, fade};
     if (toneVariation != 0) {
         const float tone = 1 + toneVariation * Dice{WithY(matrix[3], 0), 0}.Signed();
         look.color = (color * tone).WithAlpha(color.a);

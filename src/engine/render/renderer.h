@@ -17,6 +17,9 @@ public:
     BlendMode blend = BlendMode::Opaque;
     /// Drawn over the world, whatever stands in front.
     bool onTop = false;
+    /// Below 1 a solid thing is drawn see-through, and keeps its shadow: so it is when it stands in the way of what
+    /// must be seen. Apart from `color`, which clips animate, so that neither undoes the other. Not stored.
+    float fade = 1;
 
     /// Adds what this shows now to the picture.
     virtual void Submit(DrawList& list) = 0;

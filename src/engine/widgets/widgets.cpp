@@ -1,6 +1,7 @@
 #include "engine/widgets/widgets.h"
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_module.h"
@@ -108,6 +109,30 @@ VisibleWidgets Widgets::Visible() {
     }
     for (const VisibleText& text : visible.texts) AddLabel(visible.buttons, text);
     return visible;
+}
+
+std::vector<SolidWidget> Widgets::SolidOnScreen() {
+    std::vector<SolidWidget> solid;
+    for (const ShownWidget& item : Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Drawing)) {
+        if (item.state.isInWorld) continue;
+        Rect local;
+        float alpha = 0;
+        if (Image* image = dynamic_cast<Image*>(item.widget)) {
+            if (image->spriteOnly && !image->sprite) continue;
+            local = item.state.rect;
+            alpha = image->color.a;
+        } else if (Text* text = dynamic_cast<Text*>(item.widget)) {
+            if (text->text.empty()) continue;
+            local = text->TextRect();
+            alpha = text->color.a;
+        } else {
+            continue;
+        }
+        const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
+        if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) continue;
+        solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
+    }
+    return solid;
 }
 
 }  // namespace Velmora

@@ -48,6 +48,12 @@ struct VisibleWidgets {
     std::vector<VisibleButton> buttons;
 };
 
+struct SolidWidget {
+    Rect rect;
+    /// The outermost canvas around it, if any.
+    const SceneObject* canvas = nullptr;
+};
+
 namespace Widgets {
 
 /// Lays out whatever has changed. The engine does so at the end of each frame; call it to read an object's world
@@ -59,6 +65,9 @@ inline bool IsOverUI(Vec2 screenPoint) { return static_cast<bool>(Pick(screenPoi
 /// Whether the finger is down, or lifted in this frame, and landed on something that catches touches.
 bool IsPointerOverUI(int fingerId);
 VisibleWidgets Visible();
+/// What screen canvases draw at least half opaque, images and texts, as screen rectangles cut to their masks. Widgets
+/// in the world are left out: they stand in the scene.
+std::vector<SolidWidget> SolidOnScreen();
 
 }  // namespace Widgets
 

@@ -45,5 +45,23 @@ TEST(Camera, KeepsItsWidthOnScreensNarrowerThanItsLimit) {
     Screen::SetSize({540, 960});
 }
 
+// A frame in the lower left corner shows the field of view there, at a smaller scale, and the rest of the screen shows
+// more around it. The picture, the screen points and the rays from them agree.
+TEST(Camera, ShowsItsFieldOfViewInItsFrame) {
+    TestEngine engine{R"({"Eye": {"rotation": [30, 20, 0], "Camera": {"fieldOfView": 90}}})"};
+    engine.Spawn("Eye");
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 ahead = camera->ViewportToWorldPoint({0.5f, 0.5f, 10});
+    const Vec3 corner = camera->ViewportToWorldPoint({1, 1, 10});
+    camera->frame = {{0.1f, 0.2f}, {0.6f, 0.7f}};
+    for (auto [world, viewport] : {std::pair{ahead, Vec2{0.35f, 0.45f}}, {corner, Vec2{0.6f, 0.7f}}}) {
+        EXPECT_LT(Distance(Vec2{camera->WorldToViewportPoint(world)}, viewport), 1e-4f);
+        const Vec4 clip = camera->ViewProjection() * Vec4{world, 1};
+        EXPECT_LT(Distance(Vec2{clip} / clip.w * 0.5f + 0.5f, viewport), 1e-4f);
+        const Ray ray = camera->ScreenPointToRay(viewport * Vec2{Screen::Size()});
+        EXPECT_LT(Distance(ray.origin + ray.direction * Distance(ray.origin, world), world), 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -1,0 +1,54 @@
+#include "views/world/keep_in_sight.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/sight_lines.h"
+#include "engine/time.h"
+#include "views/world/body_sight.h"
+
+namespace Velmora {
+
+void KeepInSight::Describe(Fields& fields) {
+    fields("body", body)("carried", carried)("alpha", alpha)("fadeTime", fadeTime)("returnTime", returnTime)("lead",
+                                                                                                             lead);
+}
+
+void KeepInSight::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !body) return;
+    std::vector<MeshRenderer*> inTheWay;
+    // The body's own points, so that nothing thin slips between those around it.
+    std::vector<Vec3> points = BodySight::Points(*body, *camera, lead);
+    std::ranges::copy(BodySight::Points(*body, *camera), std::back_inserter(points));
+    // What is faded already must still count as in the way, or it would come back at once and hide the body again.
+    SightLines::Hidden(camera->Self().Position(), points, body.Get(), &inTheWay, SightLines::Fading::Ignored);
+    if (carried) {
+        const Vec3 ahead = camera->Self().Forward();
+        if (glm::dot(carried->Position() - body->Position(), ahead) < 0)
+            for (const Ref<MeshRenderer>& renderer : carried->GetAllInChildren<MeshRenderer>())
+                inTheWay.push_back(renderer.Get());
+    }
+    for (MeshRenderer* renderer : inTheWay)
+        if (std::ranges::find(faded, renderer, &Ref<MeshRenderer>::Get) == faded.end()) faded.emplace_back(renderer);
+
+    // Time that stands still must not leave a building faded.
+    const float span = (1 - alpha) * Time::UnscaledDeltaTime();
+    const float out = span / std::max(fadeTime, 1e-3f), back = span / std::max(returnTime, 1e-3f);
+    std::erase_if(faded, [&](const Ref<MeshRenderer>& renderer) {
+        if (!renderer) return true;
+        const bool isInTheWay = std::ranges::find(inTheWay, renderer.Get()) != inTheWay.end();
+        renderer->fade = isInTheWay ? std::max(alpha, renderer->fade - out) : std::min(1.0f, renderer->fade + back);
+        return renderer->fade >= 1;
+    });
+}
+
+void KeepInSight::OnDisabled() {
+    for (const Ref<MeshRenderer>& renderer : faded)
+        if (renderer) renderer->fade = 1;
+    faded.clear();
+}
+
+}  // namespace Velmora

@@ -1,0 +1,40 @@
+// Keeps a character in sight. Each mesh that stands between the camera and its body fades to `alpha` while it does and
+// comes back once the way is clear. Only the meshes in the way fade, so a building keeps the parts that hide nothing,
+// and the cut shows where the character stands. What the body itself draws never fades. A carried stack swings into
+// the way faster than a fade, as the character turns from the camera, so it fades whole as soon as it is on the
+// camera's side of the body.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/behaviour.h"
+
+namespace Velmora {
+
+class KeepInSight final : public Behaviour {
+public:
+    Ref<Transform> body;
+    /// What the character carries on its back. May be null.
+    Ref<Transform> carried;
+    /// Left of a mesh in the way: enough to see what it is, too little to hide anything.
+    float alpha = 0.3f;
+    /// Seconds from solid to faded: a mesh that swings or flies into the way must be faded before it hides anything.
+    float fadeTime = 0.04f;
+    /// Seconds from faded back to solid, which can take its time.
+    float returnTime = 0.3f;
+    /// How far around the body, in world units, a mesh already fades: so it is faded by the time it hides the body,
+    /// as the character walks behind it or it flies past.
+    float lead = 0.6f;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void LateUpdate() override;
+    void OnDisabled() override;
+
+    /// What is faded now, or on its way back. Run-time state.
+    std::vector<Ref<MeshRenderer>> faded;
+};
+
+}  // namespace Velmora
