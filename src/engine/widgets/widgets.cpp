@@ -20,7 +20,8 @@ bool IsPaintedOver(const ShownList& shown, const ShownWidget& below, Vec2 point)
     const Canvas& canvas = below.state.canvas->Root();
     return std::any_of(shown.begin() + (&below - shown.data()) + 1, shown.end(), [&](const ShownWidget& item) {
         const auto* image = dynamic_cast<const Image*>(item.widget);
-        return image && !image->sprite && image->fillAmount >= 1 &&
+        // An icon that is still waiting for its sprite paints nothing.
+        return image && !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
                image->color.a * item.state.alpha >= leastOpaqueAlpha && &item.state.canvas->Root() != &canvas &&
                item.state.Contains(point);
     });

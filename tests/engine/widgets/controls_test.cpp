@@ -141,5 +141,24 @@ TEST(Widgets, ListsWhatIsVisibleAndWhereItCanBeTapped) {
     EXPECT_EQ(Widgets::Pick(visible.buttons[1].tapPoint)->name, "Backdrop");
 }
 
+// A card of another canvas hides the texts under it though it lets touches through, but only where it paints a face.
+TEST(Widgets, CountATextAsCoveredUnderAnotherCanvasOnlyWhereItPaintsAFace) {
+    const std::pair<const char*, bool> faces[] = {
+        {R"({})", true},
+        {R"({"spriteOnly": true})", false},
+        {R"({"color": "#FFFFFF80"})", false},
+    };
+    for (const auto& [face, isCovered] : faces) {
+        const std::string card = fmt::format(R"("Card": {{"Canvas": {{"sortingOrder": 5}}, "children": {{
+            "Face": {{"RectTransform": {{"size": 400}}, "Image": {}}}}}}},)",
+                                             face);
+        WidgetStage stage{R"("Price": {"Text": {"text": "40"}})", card};
+        stage.Spawn("Card");
+        const VisibleWidgets visible = Widgets::Visible();
+        ASSERT_EQ(visible.texts.size(), 1u) << face;
+        EXPECT_EQ(visible.texts[0].isCovered, isCovered) << face;
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
