@@ -61,15 +61,19 @@ TEST(Delivery, EachPadTakesOnlyItsOwnKind) {
     EXPECT_FLOAT_EQ(bar.fillBar->fillAmount, 0.1f + 0.9f * 0.3f);
 }
 
-TEST(Delivery, TheBarAndTheDrillTellTheDepthAlikeInWholeMetres) {
+TEST(Delivery, TheBarGivesTheDepthShortAndTheDrillInWholeMetres) {
     Camp game;
     DrillBarCanvas& bar = *game.First<DrillBarUIManagerComponent>().canvas;
     DepthMonitorAnimator& monitor = *game.First<FuelTankComponent>().depthMonitorAnimator;
-    for (const auto& [depth, shown] : {std::pair{999, "999m"}, {1000, "1000m"}, {1234, "1234m"}}) {
-        bar.UpdateUI(0, 10, depth);
-        monitor.UpdateUI(depth);
-        EXPECT_EQ(bar.countText->PlainText(), shown);
-        EXPECT_EQ(monitor.depthText->PlainText(), shown);
+    struct Case {
+        int depth;
+        const char *onTheBar, *onTheDrill;
+    };
+    for (const Case& shown : {Case{999, "999m", "999m"}, {1000, "1.0Km", "1000m"}, {1234, "1.2Km", "1234m"}}) {
+        bar.UpdateUI(0, 10, shown.depth);
+        monitor.UpdateUI(shown.depth);
+        EXPECT_EQ(bar.countText->PlainText(), shown.onTheBar);
+        EXPECT_EQ(monitor.depthText->PlainText(), shown.onTheDrill);
     }
 }
 

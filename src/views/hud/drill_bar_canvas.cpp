@@ -1,7 +1,6 @@
 #include "views/hud/drill_bar_canvas.h"
 
-#include <fmt/core.h>
-
+#include "base/utility/view_base_calculator.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
@@ -33,8 +32,8 @@ void DrillBarCanvas::SetupUI(const std::vector<int>& giftThresholds, int maxAmou
 
 void DrillBarCanvas::UpdateUI(int currentCount, int maxCount, int totalDeliveredCount) {
     corLerpFillBar.Stop();
-    // In whole metres, as the drill's own read-out gives them: a short amount such as "1.2K" read as "1.2Km" there.
-    countText->text = fmt::format("{}m", totalDeliveredCount);
+    // The bar is narrow, so it gives the depth short ("1.2Km"); the drill's own read-out has room for every digit.
+    countText->text = ViewBaseCalculator::TranslateShortAmountFloor(totalDeliveredCount) + "m";
     fillBar->fillAmount = Clamp01(FillAt(currentCount, maxCount));
     drillIcon->Self().SetActive(currentCount < maxCount);
     PlaceDrillIcon(fillBar->fillAmount);
