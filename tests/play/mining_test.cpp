@@ -159,7 +159,7 @@ TEST(Mining, TheNewFindCardNamesTheKindAndWhatEachIsWorth) {
         const char* price;
     };
     // Coal is not sold: it drills a metre of depth.
-    for (const Find& find : {Find{"P . c", "Coal", "Each drills", "1m"}, {"P . 1", "Copper", "Each is worth", "30"}}) {
+    for (const Find& find : {Find{"P . c", "Coal", "Each drills", "1"}, {"P . 1", "Copper", "Each is worth", "30"}}) {
         Mine game{{find.floor}, false};
         game.Player().currentCollectEfficiency = 300;
         game.StepUpTo(2);

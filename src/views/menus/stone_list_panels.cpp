@@ -17,34 +17,28 @@ struct WorthView {
     Image& priceIcon;
     Text& price;
     Ref<Text> name, words;
-    Ref<Sprite> fuelIcon;
 };
 
-/// Fuel beside its own picture would read as "worth one coal", so it shows what it drills.
 void ShowWorth(const StoneUIData& stone, const WorthView& view) {
-    view.priceIcon.sprite = stone.isFuel && view.fuelIcon ? view.fuelIcon : stone.priceIcon;
-    view.price.SetText(stone.PriceText());
+    view.priceIcon.sprite = stone.priceIcon;
+    view.price.SetText(ViewBaseCalculator::TranslateShortAmount(stone.price));
     if (view.name) view.name->SetText(stone.name);
     if (view.words) view.words->SetText(stone.WorthWords());
 }
 
 }  // namespace
 
+// Fuel is not sold, and its price icon is the drill's: "worth" beside it would read as worth so much coal.
 std::string StoneUIData::WorthWords() const { return isFuel ? "Each drills" : "Each is worth"; }
-
-std::string StoneUIData::PriceText() const {
-    const std::string amount = ViewBaseCalculator::TranslateShortAmount(price);
-    return isFuel ? amount + "m" : amount;
-}
 
 void StoneListItemPanel::Describe(Fields& fields) {
     fields("icon", icon)("priceIconImage", priceIconImage)("priceText", priceText)("countText", countText);
-    fields("iconMask", iconMask)("nameText", nameText)("worthText", worthText)("fuelIcon", fuelIcon);
+    fields("iconMask", iconMask)("nameText", nameText)("worthText", worthText);
 }
 
 void StoneListItemPanel::ShowUI(const StoneUIData& stone) {
     icon->sprite = stone.icon;
-    ShowWorth(stone, {*priceIconImage, *priceText, nameText, worthText, fuelIcon});
+    ShowWorth(stone, {*priceIconImage, *priceText, nameText, worthText});
     countText->SetText(fmt::format("x{}", stone.count));
     if (stone.price > 0) return;
     iconMask->SetEnabled(false);
@@ -81,7 +75,7 @@ void StoneListPanel::ClickOkButton() {
 void NewStonePanel::Describe(Fields& fields) {
     panelSwitch.Describe(fields);
     fields("icon", icon)("coinIconImage", coinIconImage)("coinPriceText", coinPriceText)("okButton", okButton);
-    fields("nameText", nameText)("worthText", worthText)("fuelIcon", fuelIcon);
+    fields("nameText", nameText)("worthText", worthText);
 }
 
 void NewStonePanel::OnCreated() {
@@ -94,7 +88,7 @@ void NewStonePanel::OnCreated() {
 void NewStonePanel::ShowUI(const StoneUIData& stone) {
     panelSwitch.ForceShow();
     icon->sprite = stone.icon;
-    ShowWorth(stone, {*coinIconImage, *coinPriceText, nameText, worthText, fuelIcon});
+    ShowWorth(stone, {*coinIconImage, *coinPriceText, nameText, worthText});
 }
 
 void NewStonePanel::OnAnimationEvent(const std::string& name, const std::string& /*text*/) {

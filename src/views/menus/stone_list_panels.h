@@ -23,9 +23,8 @@ struct StoneUIData {
     /// Fuel is not sold: its price is how far each drills, in metres.
     bool isFuel = false;
 
-    /// The words before the price, and the price as shown.
+    /// The words before the price.
     std::string WorthWords() const;
-    std::string PriceText() const;
 };
 
 /// One row of the list.
@@ -36,8 +35,6 @@ public:
     Ref<Mask> iconMask;
     /// Optional: what the row is, and the words before its price.
     Ref<Text> nameText, worthText;
-    /// Beside a fuel's price, in place of the price icon.
-    Ref<Sprite> fuelIcon;
 
     void ShowUI(const StoneUIData& stone);
 
@@ -71,7 +68,6 @@ public:
     Ref<Button> okButton;
     /// Optional: what was found, and the words before its price.
     Ref<Text> nameText, worthText;
-    Ref<Sprite> fuelIcon;
     Signal<void()> OnClickedOkButton, OnPlaySENewStone;
 
     /// A panel that is already up just changes its contents.
