@@ -1,10 +1,13 @@
 // World canvases that give way to the screen's. A sign over the world moves with what it stands over, so it cannot be
 // laid out against the interface; instead it goes for as long as a text, button or solid picture of it runs off the
-// screen or meets a text or a visible image of a screen canvas, and fades back in when it is clear.
+// screen or meets a text, a visible image or a control of a screen canvas, and fades back in when it is clear. A
+// control counts by the whole area that a touch lands on, which is often wider than its face: a sign inside that
+// margin reads as part of the control.
 #include <unordered_map>
 
 #include "engine/input/screen.h"
 #include "engine/time.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_module.h"
@@ -40,7 +43,10 @@ std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
     // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
     const float least = state.isInWorld ? leastSolidAlpha : leastSeenAlpha;
     const bool isSeen = image && state.alpha * image->color.a >= least && (image->sprite || !image->spriteOnly);
-    if (!isSeen && !(state.isInWorld && item.widget->CatchesTouches())) return {};
+    // Of the interface, also its shown controls; a bare touch area, such as a joystick's, is no control.
+    const bool isControl = dynamic_cast<const Selectable*>(item.widget) && state.alpha >= leastSeenAlpha;
+    const bool isButton = item.widget->CatchesTouches() && (state.isInWorld || isControl);
+    if (!isSeen && !isButton) return {};
     return Intersection(state.mapping.Bounds(state.rect), cut);
 }
 

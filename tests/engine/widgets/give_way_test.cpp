@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -7,20 +8,24 @@
 namespace Velmora {
 namespace {
 
-/// A sign in the world at the middle of the screen, and a bar of the interface beside it that can be moved over it.
+/// A sign in the world at the middle of the screen, and a bar of the interface beside it that can be moved over it, and
+/// a control, switched off, whose face is smaller than the area that takes its touches.
 struct SignStage : WidgetStage {
     Ref<SceneObject> sign;
 
     SignStage()
         : WidgetStage(R"("Bar": {"RectTransform": {"size": [1080, 200], "pos": [0, 600]}, "Image": {}},
                          "Pad": {"Canvas": {"takesRoom": false}, "RectTransform": {"size": 300, "pos": [0, 600]},
-                                 "Image": {}})",
+                                 "Image": {}},
+                         "Plus": {"RectTransform": {"size": 200, "pos": [0, -600]}, "Button": {},
+                                  "children": {"Face": {"RectTransform": {"size": 40}, "Image": {}}}})",
                       R"("Eye": {"Camera": {}, "position": [0, 0, -10]},
                          "Sign": {"scale": 0.01, "Canvas": {"space": "World", "givesWay": true},
                                   "RectTransform": {"size": [300, 100]}, "children": {"Plate": {"Image": {"color": "#FFFFFF00"}},
                                                "Words": {"Text": {"text": "Sign"}}}},)") {
         Spawn("Eye");
         sign = Spawn("Sign");
+        Get<Button>("Plus").SetEnabled(false);
         RunFrames(30);
     }
 
@@ -78,6 +83,21 @@ TEST(GiveWay, OnlyWhatTheInterfaceVisiblyDrawsTakesRoom) {
     stage.sign->Get<Canvas>()->givesWay = false;
     stage.RunFrames(30);
     EXPECT_TRUE(stage.IsSignSeen()) << "a world canvas that does not give way stays";
+}
+
+TEST(GiveWay, AControlTakesTheWholeAreaThatATouchLandsOnThoughItsFaceIsSmaller) {
+    SignStage stage;
+    const auto texts = Widgets::Visible().texts;
+    const auto words = std::ranges::find(texts, "Sign", &VisibleText::text);
+    ASSERT_NE(words, texts.end());
+    // The face ends 60 pixels short of the words, and the area around it reaches 20 pixels into them.
+    stage.Get("Plus").SetAnchoredPosition(Vec2{words->rect.min.x - 80, words->rect.Center().y} - screenCentre);
+    stage.RunFrames(30);
+    EXPECT_TRUE(stage.IsSignSeen()) << "beside a face that is only a picture";
+
+    stage.Get<Button>("Plus").SetEnabled(true);
+    stage.RunFrames();
+    EXPECT_FALSE(stage.IsSignSeen()) << "within the control's reach";
 }
 
 }  // namespace
