@@ -1,6 +1,7 @@
 // One texture with every picture that the world's quads show, so that all that is see-through draws in one call.
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "base/object.h"
@@ -28,10 +29,13 @@ private:
         Rect area;
     };
 
-    Rect Store(int cell, Vec2Int size, const std::vector<uint8_t>& pixels);
+    Rect AreaOf(int cell, Vec2Int size) const;
+    /// A cell's levels of detail, largest first.
+    void Upload(int cell, const std::vector<std::vector<uint8_t>>& levelsOfCell);
 
     Gl::Texture texture;
-    std::vector<Rect> shapes;
+    /// Until the texture is first bound.
+    std::future<std::vector<std::vector<std::vector<uint8_t>>>> drawingShapes;
     /// When all cells are taken, the oldest sprite gives way.
     std::vector<Entry> sprites;
     size_t nextSprite = 0;
