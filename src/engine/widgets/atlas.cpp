@@ -1,11 +1,10 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
 
 #include "base/log.h"
+#include "base/side_by_side.h"
 #include "engine/widgets/font.h"
 
 namespace Velmora {
@@ -94,24 +93,16 @@ bool Atlas::MakeGathered() {
                               : wanted[piece.picture].second * wanted[piece.picture].second;
     };
     std::ranges::stable_sort(pieces, std::greater{}, cost);
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index; (index = next++) < pieces.size();) {
-            Piece& piece = pieces[index];
-            const auto [sprite, longerSide] = wanted[piece.picture];
-            try {
-                piece.bitmap = piece.rows > 0 ? sprite->RasterizeBand(longerSide, piece.firstRow, piece.rows)
-                                              : sprite->Rasterize(longerSide);
-            } catch (...) {
-                piece.failure = std::current_exception();
-            }
+    SideBySide(pieces.size(), [&](size_t index) {
+        Piece& piece = pieces[index];
+        const auto [sprite, longerSide] = wanted[piece.picture];
+        try {
+            piece.bitmap = piece.rows > 0 ? sprite->RasterizeBand(longerSide, piece.firstRow, piece.rows)
+                                          : sprite->Rasterize(longerSide);
+        } catch (...) {
+            piece.failure = std::current_exception();
         }
-    };
-    std::vector<std::jthread> helpers(
-        std::min<size_t>(pieces.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
-    work();
-    helpers.clear();
+    });
 
     // Back in the order asked for, with the bands of each picture top first.
     std::vector<Bitmap> bitmaps(wanted.size());
