@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
+#include "base/side_by_side.h"
 #include "engine/assets/sprite.h"
 
 namespace Velmora {
@@ -94,14 +96,38 @@ QuadAtlas::QuadAtlas()
 Rect QuadAtlas::AreaOf(QuadShape shape) const { return AreaOf(static_cast<int>(shape), Vec2Int{pictureSize}); }
 
 Rect QuadAtlas::AreaOf(Sprite& sprite) {
-    for (const Entry& entry : sprites)
-        if (entry.sprite == &sprite) return entry.area;
-    const size_t index = nextSprite++ % sprites.size();
-    const Bitmap bitmap = sprite.Rasterize(pictureSize);
-    const int cell = shapeCount + static_cast<int>(index);
-    Upload(cell, CellLevels(bitmap.size, bitmap.pixels));
-    sprites[index] = {&sprite, AreaOf(cell, bitmap.size)};
-    return sprites[index].area;
+    Prepare({&sprite});
+    return std::ranges::find(sprites, &sprite, &Entry::sprite)->area;
+}
+
+void QuadAtlas::Prepare(const std::vector<Sprite*>& wanted) {
+    std::vector<Sprite*> missing;
+    for (Sprite* sprite : wanted)
+        if (std::ranges::find(sprites, sprite, &Entry::sprite) == sprites.end() &&
+            std::ranges::find(missing, sprite) == missing.end())
+            missing.push_back(sprite);
+    // Beyond a full atlas's worth, the first of them would give way again at once.
+    missing.resize(std::min(missing.size(), sprites.size()));
+    std::vector<std::pair<Vec2Int, std::vector<std::vector<uint8_t>>>> cells(missing.size());
+    std::vector<std::exception_ptr> failures(missing.size());
+    SideBySide(missing.size(), [&](size_t index) {
+        Bitmap bitmap;
+        try {
+            bitmap = missing[index]->Rasterize(pictureSize);
+        } catch (...) {
+            // Shown as nothing, and not tried again.
+            failures[index] = std::current_exception();
+            bitmap = {Vec2Int{1}, std::vector<uint8_t>(4)};
+        }
+        cells[index] = {bitmap.size, CellLevels(bitmap.size, bitmap.pixels)};
+    });
+    for (size_t index = 0; index < missing.size(); ++index) {
+        if (failures[index]) Log::Exception(failures[index]);
+        const size_t entry = nextSprite++ % sprites.size();
+        const int cell = shapeCount + static_cast<int>(entry);
+        Upload(cell, cells[index].second);
+        sprites[entry] = {missing[index], AreaOf(cell, cells[index].first)};
+    }
 }
 
 Rect QuadAtlas::AreaOf(int cell, Vec2Int size) const {

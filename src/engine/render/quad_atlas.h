@@ -19,6 +19,8 @@ public:
     /// Texture coordinates; `min` is the picture's top left.
     Rect AreaOf(QuadShape shape) const;
     Rect AreaOf(Sprite& sprite);
+    /// Makes the pictures of those sprites that have none side by side, as the first picture of a floor asks for many.
+    void Prepare(const std::vector<Sprite*>& wanted);
     /// A point that is plain white.
     Vec2 White() const { return AreaOf(QuadShape::Square).Center(); }
     void Bind(int unit);
