@@ -6,11 +6,13 @@
 #include "app/registered_types.h"
 #include "app/rules/rule_checks.h"
 #include "base/log.h"
+#include "base/side_by_side.h"
 #include "core/game_entry.h"
 #include "core/presenter_controller.h"
 #include "engine/engine.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/program_folder.h"
+#include "engine/render/mesh.h"
 
 namespace Velmora {
 namespace {
@@ -18,6 +20,21 @@ namespace {
 void LoadOrThrow(Content& content, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
     const std::vector<std::string> mistakes = Application::LoadContent(content, files, overrides);
     if (!mistakes.empty()) throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
+}
+
+/// Every mesh is made from its recipe now, as the content is read beside the opening window, rather than one by one
+/// as the first frames of the world come to them. Each mesh makes only its own geometry, so they are made side by side.
+void BuildMeshes(const Content& content) {
+    std::vector<Mesh*> meshes;
+    for (Asset* asset : content.AllAssets())
+        if (auto* mesh = dynamic_cast<Mesh*>(asset)) meshes.push_back(mesh);
+    SideBySide(meshes.size(), [&](size_t index) {
+        // A recipe that cannot be made stays unmade, and says so where it is first drawn.
+        try {
+            meshes[index]->Geometry();
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 }  // namespace
@@ -41,6 +58,7 @@ void Application::CheckContent(const std::vector<ContentFile>& files) {
 Application::Application(Host host, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
     RegisterGameTypes(types);
     LoadOrThrow(content, files, overrides);
+    BuildMeshes(content);
     engine = std::make_unique<Engine>(std::move(host), content);
 }
 

@@ -30,7 +30,11 @@ Content::~Content() = default;
 
 std::vector<std::string> Content::Load(const std::vector<ContentFile>& files,
                                        const std::vector<ContentFile>& overrides) {
-    return ContentLoader(*this).Load(files, overrides);
+    auto loader = std::make_unique<ContentLoader>(*this);
+    std::vector<std::string> mistakes = loader->Load(files, overrides);
+    // The loader's own copy of every entry takes a while to let go of, and nothing needs to wait for that.
+    lettingGo = std::jthread([finished = std::move(loader)] {});
+    return mistakes;
 }
 
 std::vector<Asset*> Content::Named(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     std::multimap<std::string, Asset*, std::less<>> assetsByName;
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates;
     std::unordered_set<const Asset*> referenced;
+    std::jthread lettingGo;
 };
 
 }  // namespace Velmora

@@ -26,7 +26,7 @@ std::string TextMember(const ContentJson& object, const char* key) {
     return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
-ContentJson ContentEntries::Parse(const ContentFile& file) {
+ContentJson ContentEntries::Parse(const ContentFile& file, std::vector<std::string>& mistakes) {
     std::vector<std::set<std::string>> openObjects;
     const auto findDuplicates = [&](int, ContentJson::parse_event_t event, ContentJson& parsed) {
         if (event == ContentJson::parse_event_t::object_start) openObjects.emplace_back();
@@ -46,8 +46,7 @@ ContentJson ContentEntries::Parse(const ContentFile& file) {
     return ContentJson::object();
 }
 
-void ContentEntries::Add(const ContentFile& file, bool isOverride) {
-    ContentJson parsed = Parse(file);
+void ContentEntries::Add(const ContentFile& file, ContentJson parsed, bool isOverride) {
     const ContentJson defaults = parsed.value("defaults", ContentJson::object());
     for (auto& [name, written] : parsed.items()) {
         if (name == "defaults") continue;

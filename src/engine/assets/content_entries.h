@@ -31,12 +31,13 @@ class ContentEntries {
 public:
     explicit ContentEntries(std::vector<std::string>& mistakes) : mistakes(mistakes) {}
 
-    void Add(const ContentFile& file, bool isOverride);
+    /// Needs no entries, so that files can be parsed side by side. A file that does not parse gives no entries.
+    static ContentJson Parse(const ContentFile& file, std::vector<std::string>& mistakes);
+    void Add(const ContentFile& file, ContentJson parsed, bool isOverride);
     /// Works out every entry's `value`.
     const std::deque<ContentEntry>& Expand();
 
 private:
-    ContentJson Parse(const ContentFile& file);
     void Expand(ContentEntry& entry);
     ContentJson Expanded(const ContentJson& node, bool isTemplate, const ContentEntry& holder);
     ContentEntry* FindBase(const std::string& name, const std::string& type, bool isTemplate,

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "base/log.h"
+#include "base/side_by_side.h"
 #include "engine/assets/palette.h"
 #include "engine/scene/template_builder.h"
 
@@ -40,8 +41,20 @@ void ContentLoader::Report(const Place& place, std::string_view problem) {
 
 std::vector<std::string> ContentLoader::Load(const std::vector<ContentFile>& files,
                                              const std::vector<ContentFile>& overrides) {
-    for (const ContentFile& file : files) AddFile(file, false);
-    for (const ContentFile& file : overrides) AddFile(file, true);
+    // Parsing takes most of the reading, and files parse apart from one another.
+    std::vector<const ContentFile*> all;
+    for (const std::vector<ContentFile>* list : {&files, &overrides})
+        for (const ContentFile& file : *list) all.push_back(&file);
+    std::vector<ContentJson> parsed(all.size());
+    std::vector<std::vector<std::string>> parseMistakes(all.size());
+    SideBySide(all.size(), [&](size_t index) {
+        if (std::filesystem::path(all[index]->path).extension() == ".json")
+            parsed[index] = ContentEntries::Parse(*all[index], parseMistakes[index]);
+    });
+    for (size_t index = 0; index < all.size(); ++index) {
+        mistakes.insert(mistakes.end(), parseMistakes[index].begin(), parseMistakes[index].end());
+        AddFile(*all[index], std::move(parsed[index]), index >= files.size());
+    }
     for (const ContentEntry& entry : entries.Expand()) Build(entry);
     // Any other field may name a colour.
     for (size_t index = 0; index < authored.size(); ++index) {
@@ -57,9 +70,9 @@ std::vector<std::string> ContentLoader::Load(const std::vector<ContentFile>& fil
     return std::move(mistakes);
 }
 
-void ContentLoader::AddFile(const ContentFile& file, bool isOverride) {
+void ContentLoader::AddFile(const ContentFile& file, ContentJson parsed, bool isOverride) {
     const std::filesystem::path path = file.path;
-    if (path.extension() == ".json") return entries.Add(file, isOverride);
+    if (path.extension() == ".json") return entries.Add(file, std::move(parsed), isOverride);
 
     const std::string_view type = path.extension() == ".svg"   ? "Sprite"
                                   : path.extension() == ".map" ? "CharacterMap"

@@ -39,7 +39,7 @@ private:
     };
 
     // content_loader.cpp
-    void AddFile(const ContentFile& file, bool isOverride);
+    void AddFile(const ContentFile& file, ContentJson parsed, bool isOverride);
     void Build(const ContentEntry& entry);
     void BuildObject(SceneObject& object, const ContentJson& json, const std::string& place);
     void BuildBehaviour(SceneObject& object, const std::string& type, const ContentJson& json,

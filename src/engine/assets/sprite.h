@@ -25,8 +25,19 @@ public:
     /// Keeps the aspect, with the longer side that many pixels. Throws when the drawing cannot be read.
     Bitmap Rasterize(int longerSide) const;
 
+    /// A large picture is drawn in bands of rows side by side, and the bands are put together with `JoinBands`. The
+    /// pixels of the whole picture with that longer side:
+    Vec2Int BandedSize(int longerSide) const;
+    /// `rows` rows of it from `firstRow` on.
+    Bitmap RasterizeBand(int longerSide, int firstRow, int rows) const;
+    static Bitmap JoinBands(Vec2Int size, const std::vector<Bitmap>& bands);
+
 private:
+    Bitmap RasterizeText(const std::string& drawing, Vec2Int pixels) const;
+
     Vec2 size{1};
+    /// The corner of the drawing's box, in its own units.
+    Vec2 origin{0};
 };
 
 }  // namespace Velmora

@@ -174,8 +174,8 @@ void Window::ToggleFullScreen() {
 
 DrawStats Window::Present() {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return {};
-    const DrawStats stats = renderer->Draw();
-    renderer->CopyToWindow(PictureArea::Within(DrawableSize(window)).corner);
+    const Vec2Int windowSize = DrawableSize(window);
+    const DrawStats stats = renderer->DrawToWindow(PictureArea::Within(windowSize).corner, windowSize);
     SDL_GL_SwapWindow(window);
     return stats;
 }

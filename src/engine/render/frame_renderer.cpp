@@ -29,8 +29,8 @@ Mat4 Grading(const PostProcessProfile& profile) {
 
 FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(size.y > 1300 ? 2048 : 1024), scene(size) {}
 
-FrameRenderer::Targets::Targets(Vec2Int size) : size(size), finishedColor(size, GL_RGBA8) {
-    finished.Attach(GL_COLOR_ATTACHMENT0, finishedColor);
+FrameRenderer::OwnPicture::OwnPicture(Vec2Int size) : color(size, GL_RGBA8) {
+    framebuffer.Attach(GL_COLOR_ATTACHMENT0, color);
 }
 
 FrameRenderer::FrameRenderer()
@@ -38,9 +38,31 @@ FrameRenderer::FrameRenderer()
       opaqueProgram(WorldProgram("")),
       blendedProgram(WorldProgram("#define BLENDED\n")) {}
 
+void FrameRenderer::Resize(Vec2Int size) {
+    if (targets && targets->size == size) return;
+    targets.emplace();
+    targets->size = size;
+}
+
 DrawStats FrameRenderer::Draw() {
-    const Vec2Int size = Screen::Size();
-    if (!targets || targets->size != size) targets.emplace(size);
+    Resize(Screen::Size());
+    if (!targets->own) targets->own.emplace(targets->size);
+    return DrawInto(targets->own->framebuffer.Whole(targets->size));
+}
+
+DrawStats FrameRenderer::DrawToWindow(Vec2Int corner, Vec2Int windowSize) {
+    Resize(Screen::Size());
+    if (corner != Vec2Int{0} || windowSize != targets->size) {
+        const Color border = PostProcessProfile{}.background;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(border.r, border.g, border.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return DrawInto({.framebuffer = 0, .corner = corner, .size = targets->size});
+}
+
+DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
+    const Vec2Int size = targets->size;
     const PostProcessProfile& profile = Engine::Get<RenderScene>().Profile();
     const Ref<Camera> camera = Camera::Main();
     DrawStats stats;
@@ -54,13 +76,18 @@ DrawStats FrameRenderer::Draw() {
         GatherAndDrawShadows(*camera, profile, stats);
         targets->world->scene.Bind();
     } else {
-        targets->finished.Bind(size);
+        finished.Bind();
     }
+    // The window's buffer may be larger than the picture, and its border is not the picture's to clear.
+    const Vec2Int cleared = isWorldShown ? Vec2Int{0} : finished.corner;
+    glScissor(cleared.x, cleared.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     if (isWorldShown) {
         DrawWorld(*camera, profile, stats);
-        targets->world->scene.Resolve(targets->finished, stats);
+        targets->world->scene.Resolve(finished, stats);
     }
     const WidgetRenderer::Stats canvases = widgets.Draw();
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
@@ -126,20 +153,12 @@ Picture FrameRenderer::Capture() const {
     const Vec2Int size = targets.value().size;
     const auto rowBytes = static_cast<size_t>(size.x) * 4;
     Picture picture{size, std::vector<uint8_t>(rowBytes * size.y)};
-    targets->finished.Bind(size);
+    targets->own.value().framebuffer.Bind(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     const auto row = [&](int y) { return picture.pixels.data() + rowBytes * y; };
     for (int y = 0; y < size.y / 2; y++) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
     return picture;
-}
-
-void FrameRenderer::CopyToWindow(Vec2Int corner) const {
-    const Color border = PostProcessProfile{}.background;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(border.r, border.g, border.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    targets.value().finished.CopyToBound(targets->size, corner);
 }
 
 }  // namespace Velmora

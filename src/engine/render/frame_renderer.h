@@ -1,5 +1,6 @@
-// Draws one picture of the running engine into a buffer of its own: shadows, the solid world, what is see-through, and
-// then the canvases. It lives as long as its surface's context.
+// Draws one picture of the running engine: shadows, the solid world, what is see-through, and then the canvases. A
+// window's picture goes straight into the window's buffer; otherwise it goes into a buffer of the renderer's own, from
+// which it can be read. It lives as long as its surface's context.
 #pragma once
 
 #include <memory>
@@ -20,10 +21,12 @@ class FrameRenderer {
 public:
     FrameRenderer();
 
+    /// Into the renderer's own buffer.
     DrawStats Draw();
-    /// These two need a picture to have been drawn.
+    /// Needs a picture to have been drawn by `Draw`.
     Picture Capture() const;
-    void CopyToWindow(Vec2Int corner) const;
+    /// Into the window's buffer, with its corner at `corner`. What the picture leaves of the window is cleared.
+    DrawStats DrawToWindow(Vec2Int corner, Vec2Int windowSize);
 
 private:
     /// What the world is drawn into. It is made when the world is first seen, after the loading screen.
@@ -33,16 +36,22 @@ private:
         ShadowMap shadows;
         SceneTarget scene;
     };
-    /// All that depends on the picture's size.
-    struct Targets {
-        explicit Targets(Vec2Int size);
+    /// The renderer's own buffer for the finished picture.
+    struct OwnPicture {
+        explicit OwnPicture(Vec2Int size);
 
+        Gl::Renderbuffer color;
+        Gl::Framebuffer framebuffer;
+    };
+    /// All that depends on the picture's size. Each is made when first needed: a window never needs its own picture.
+    struct Targets {
         Vec2Int size;
-        Gl::Renderbuffer finishedColor;
-        Gl::Framebuffer finished;
+        std::optional<OwnPicture> own;
         std::optional<WorldTargets> world;
     };
 
+    void Resize(Vec2Int size);
+    DrawStats DrawInto(const Gl::PictureTarget& finished);
     void GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
     void DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
     void Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const;

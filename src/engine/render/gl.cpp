@@ -104,6 +104,11 @@ Renderbuffer::Renderbuffer(Vec2Int size, GLenum format, int samples) {
 
 Renderbuffer::~Renderbuffer() { glDeleteRenderbuffers(1, &id); }
 
+void PictureTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
+}
+
 Framebuffer::Framebuffer() { glGenFramebuffers(1, &id); }
 Framebuffer::~Framebuffer() { glDeleteFramebuffers(1, &id); }
 

@@ -91,6 +91,16 @@ public:
     ~Renderbuffer();
 };
 
+/// Where a finished picture is drawn: a rectangle of one of our framebuffers, or of the window's own (number 0).
+struct PictureTarget {
+    GLuint framebuffer = 0;
+    Vec2Int corner{0};
+    Vec2Int size{0};
+
+    /// Also makes the viewport the rectangle.
+    void Bind() const;
+};
+
 class Framebuffer : public Handle {
 public:
     Framebuffer();
@@ -98,6 +108,7 @@ public:
 
     /// Also makes the viewport cover `size`.
     void Bind(Vec2Int size) const;
+    PictureTarget Whole(Vec2Int size) const { return {id, {0, 0}, size}; }
     /// Copies `size` of the colours to `corner` of the bound framebuffer.
     void CopyToBound(Vec2Int size, Vec2Int corner) const;
     void Attach(GLenum point, const Renderbuffer& buffer);

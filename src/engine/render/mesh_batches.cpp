@@ -94,6 +94,10 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     const Vec2 white = atlas.White();
     mergedRuns = InRuns(loose, [&](const Item& item) { Merge(item, white); }, [&] { return merged.indices.size(); });
 
+    std::vector<Sprite*> pictures;
+    for (const Item& item : list.blended)
+        if (!item.mesh && item.sprite) pictures.push_back(item.sprite);
+    atlas.Prepare(pictures);
     firstOnTop = merged.indices.size();
     for (const Item& item : list.blended) {
         if (item.mesh)

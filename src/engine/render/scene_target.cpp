@@ -53,11 +53,11 @@ SceneTarget::SceneTarget(Vec2Int size) : size(size) {
     target.Attach(GL_DEPTH_ATTACHMENT, depth.emplace(size, GL_DEPTH_COMPONENT24, filter ? 0 : samples));
 }
 
-void SceneTarget::Resolve(const Gl::Framebuffer& finished, DrawStats& stats) const {
-    finished.Bind(size);
+void SceneTarget::Resolve(const Gl::PictureTarget& finished, DrawStats& stats) const {
+    finished.Bind();
     if (!filter) {
-        target.CopyToBound(size, {0, 0});
-        finished.Bind(size);
+        target.CopyToBound(size, finished.corner);
+        finished.Bind();
         return;
     }
     filter->program.Use();

@@ -15,7 +15,7 @@ public:
 
     void Bind() const { target.Bind(size); }
     /// Puts the smoothed picture into `finished`, which is left bound.
-    void Resolve(const Gl::Framebuffer& finished, DrawStats& stats) const;
+    void Resolve(const Gl::PictureTarget& finished, DrawStats& stats) const;
 
 private:
     struct EdgeFilter {

@@ -1,15 +1,18 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
 
 #include "base/log.h"
+#include "base/side_by_side.h"
 #include "engine/widgets/font.h"
 
 namespace Velmora {
 namespace {
+
+/// Pictures this large or larger are drawn in bands of about so many rows.
+constexpr int bandedFrom = 384;
+constexpr int rowsPerBand = 96;
 
 int Quarters(float pixels) { return static_cast<int>(pixels * 4 + 0.5f); }
 
@@ -63,23 +66,59 @@ bool Atlas::MakeGathered() {
         later = std::find(wanted.begin(), later, *later) != later ? wanted.erase(later) : later + 1;
     if (wanted.empty()) return false;
 
+    // A large picture is cut into bands of rows, so that one picture does not keep the others waiting; the largest
+    // work goes first.
+    struct Piece {
+        size_t picture;
+        int firstRow = 0, rows = 0;
+        std::exception_ptr failure;
+        Bitmap bitmap;
+    };
+    std::vector<Piece> pieces;
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        const auto [sprite, longerSide] = wanted[index];
+        const int bands = longerSide >= bandedFrom ? std::max(1, sprite->BandedSize(longerSide).y / rowsPerBand) : 1;
+        if (bands == 1) {
+            pieces.push_back({.picture = index});
+            continue;
+        }
+        const int rows = sprite->BandedSize(longerSide).y;
+        for (int band = 0; band < bands; ++band)
+            pieces.push_back({.picture = index,
+                              .firstRow = rows * band / bands,
+                              .rows = rows * (band + 1) / bands - rows * band / bands});
+    }
+    const auto cost = [&](const Piece& piece) {
+        return piece.rows > 0 ? wanted[piece.picture].second * piece.rows
+                              : wanted[piece.picture].second * wanted[piece.picture].second;
+    };
+    std::ranges::stable_sort(pieces, std::greater{}, cost);
+    SideBySide(pieces.size(), [&](size_t index) {
+        Piece& piece = pieces[index];
+        const auto [sprite, longerSide] = wanted[piece.picture];
+        try {
+            piece.bitmap = piece.rows > 0 ? sprite->RasterizeBand(longerSide, piece.firstRow, piece.rows)
+                                          : sprite->Rasterize(longerSide);
+        } catch (...) {
+            piece.failure = std::current_exception();
+        }
+    });
+
+    // Back in the order asked for, with the bands of each picture top first.
     std::vector<Bitmap> bitmaps(wanted.size());
     std::vector<std::exception_ptr> failures(wanted.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index; (index = next++) < wanted.size();) {
-            try {
-                bitmaps[index] = wanted[index].first->Rasterize(wanted[index].second);
-            } catch (...) {
-                failures[index] = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::jthread> helpers(
-        std::min<size_t>(wanted.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
-    work();
-    helpers.clear();
+    std::vector<std::vector<Bitmap>> bands(wanted.size());
+    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.picture, piece.firstRow); });
+    for (Piece& piece : pieces) {
+        if (piece.failure) failures[piece.picture] = piece.failure;
+        if (piece.rows > 0)
+            bands[piece.picture].push_back(std::move(piece.bitmap));
+        else
+            bitmaps[piece.picture] = std::move(piece.bitmap);
+    }
+    for (size_t index = 0; index < wanted.size(); ++index)
+        if (!bands[index].empty() && !failures[index])
+            bitmaps[index] = Sprite::JoinBands(wanted[index].first->BandedSize(wanted[index].second), bands[index]);
 
     for (size_t index = 0; index < wanted.size(); ++index) {
         Region& region = pictures[wanted[index]];

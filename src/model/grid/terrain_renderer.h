@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "model/grid/terrain_mesher.h"
@@ -17,7 +18,8 @@ public:
     void Submit(DrawList& list) override;
 
 private:
-    Mesh& PatchAt(Vec2Int patch);
+    /// Meshes the patches of these that have no mesh yet.
+    void MeshMissing(const std::vector<Vec2Int>& wanted);
 
     Ref<FloorGrid> grid;
     float cellSize = 0;
