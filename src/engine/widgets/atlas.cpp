@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 #include "base/log.h"
 #include "base/side_by_side.h"
@@ -92,7 +93,9 @@ bool Atlas::MakeGathered() {
         return piece.rows > 0 ? wanted[piece.picture].second * piece.rows
                               : wanted[piece.picture].second * wanted[piece.picture].second;
     };
-    std::ranges::stable_sort(pieces, std::greater{}, cost);
+    // Each piece is known by its picture and first row, so the order is the same on every run.
+    std::ranges::sort(pieces, {},
+                      [&](const Piece& piece) { return std::tuple(-cost(piece), piece.picture, piece.firstRow); });
     SideBySide(pieces.size(), [&](size_t index) {
         Piece& piece = pieces[index];
         const auto [sprite, longerSide] = wanted[piece.picture];
@@ -108,7 +111,7 @@ bool Atlas::MakeGathered() {
     std::vector<Bitmap> bitmaps(wanted.size());
     std::vector<std::exception_ptr> failures(wanted.size());
     std::vector<std::vector<Bitmap>> bands(wanted.size());
-    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.picture, piece.firstRow); });
+    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.picture, piece.firstRow); });
     for (Piece& piece : pieces) {
         if (piece.failure) failures[piece.picture] = piece.failure;
         if (piece.rows > 0)
