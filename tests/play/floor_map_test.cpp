@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/rect_transform.h"
+#include "model/components/menu_components.h"
 #include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
+#include "views/menus/floor_map_canvas.h"
 
 namespace Velmora {
 namespace {
@@ -46,6 +49,35 @@ TEST(FloorMap, TheSignOpensItOnceAVisitAndOnlyUnlockedFloorsCanBePicked) {
     PressAndSettle(game, "GoToFloor");
     game.WaitUntilReady();
     EXPECT_EQ(game.SavedFloor().id, "quarry_02");
+}
+
+TEST(FloorMap, AnAreaOpensOnItsSelectedFloorAndMarksItOnlyWhereThePlayerIs) {
+    Playtest game{signFloor};
+    game.Hub().onChangeFloor("quarry_02");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsReady(); }));
+    game.WaitUntilReady();
+    for (const auto& floor : game.Store().GetSaveData<FloorGroupListSaveData>()->floorGroups.at(1)->floors)
+        floor->isClear = floor->id != "ice_04";
+    game.Hub().onShowFloorMap();
+    game.Wait(0.6f);
+
+    const Ref<FloorMapCanvas> canvas = game.Find("FloorMapComponent").at(0)->GetComponent<FloorMapComponent>()->canvas;
+    const Ref<SceneObject> shaft = canvas->Self().Find("Floors/Panel/Body/Frame/Shaft");
+    RectTransform& column = *shaft->Find("Content")->Get<RectTransform>();
+    const Ref<SceneObject> marker = shaft->Find("Content/Column/Here");
+    // The player is on the area's second floor; the ice has three floors clear and so its fourth open.
+    for (const auto [area, row, isMarked] : {std::tuple{"Quarry", 1, true}, {"Ice", 3, false}}) {
+        PressAndSettle(game, area);
+        RectTransform& selected = *shaft->Find("Content/Column/Rows")->Child(row)->Get<RectTransform>();
+        EXPECT_FLOAT_EQ(column.AnchoredPosition().y, selected.Height() * static_cast<float>(row)) << area;
+        ASSERT_EQ(marker->IsActiveInHierarchy(), isMarked) << area;
+        if (isMarked) {
+            const float markerY = marker->Get<RectTransform>()->ScreenRect().Center().y;
+            EXPECT_GT(markerY, selected.ScreenRect().min.y);
+            EXPECT_LT(markerY, selected.ScreenRect().max.y);
+        }
+        PressAndSettle(game, "CloseFloors");
+    }
 }
 
 TEST(FloorMap, AClearedAreaLevelsUpOnceFromTheIslands) {

@@ -6,7 +6,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/widgets.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/floor_group.h"
 #include "model/utility/component_utility.h"
@@ -103,29 +102,19 @@ void FloorMapPanel::SetupRopeFillAndDrill(const Records& records) {
 }
 
 void FloorMapPanel::SetupYouAreHerePanelAndScrollViewContent(const Records& records) {
-    const size_t selected = GetSelectedFloorIndex(records);
-    FloorButton& row = *floorButtons[selected];
-    // First, as it lays the rows out.
-    const float furthest = FurthestScroll();
-    scrollViewContent->SetAnchoredPosition(
-        {0, std::min(row.Rectangle().Height() * static_cast<float>(selected), furthest)});
-    youAreHerePanel->Self().SetActive(records[selected].isPlayerHere);
-    youAreHerePanel->SetAnchoredPosition(InColumn(*row.youAreHerePos, row, selected));
-}
-
-float FloorMapPanel::FurthestScroll() const {
-    const Ref<SceneObject> shaft = scrollViewContent->Self().Parent();
-    const Ref<RectTransform> view = shaft ? shaft->Get<RectTransform>() : nullptr;
-    if (!view || floorButtons.empty()) return 0;
-    Widgets::UpdateLayout();
-    // The content moves as one, so the distance from its top to the last row's bottom holds wherever it is.
-    RectTransform& last = floorButtons.back()->Rectangle();
-    const Rect content = scrollViewContent->ScreenRect();
-    const float pixelsToUnits = scrollViewContent->Height() / std::max(content.Size().y, 1.0f);
-    const float rowsEnd = (content.max.y - last.ScreenRect().min.y) * pixelsToUnits;
-    // A little of the ground below the deepest floor shows, so that the shaft reads as ending there.
-    const float groundBelow = 0.25f * last.Height();
-    return std::max(0.0f, rowsEnd + groundBelow - view->Height());
+    const auto selected = std::ranges::find_if(records, &FloorButtonUIData::isSelected);
+    const size_t index = selected - records.begin();
+    // The selected floor comes up to the first one's place; the marker shows only where the player is.
+    bool showsMarker = false;
+    if (selected != records.end() && index < floorButtons.size()) {
+        FloorButton& row = *floorButtons[index];
+        scrollViewContent->SetAnchoredPosition({0, row.Rectangle().Height() * static_cast<float>(index)});
+        if (selected->isPlayerHere) youAreHerePanel->SetAnchoredPosition(InColumn(*row.youAreHerePos, row, index));
+        showsMarker = selected->isPlayerHere;
+    } else {
+        scrollViewContent->SetAnchoredPosition({0, 0});
+    }
+    youAreHerePanel->Self().SetActive(showsMarker);
 }
 
 void FloorMapPanel::ClickCloseButton() {

@@ -37,9 +37,6 @@ private:
     void OnFloorButtonClicked(Ref<FloorButton> row, Ref<FloorDefinition> floor);
     void SetupRopeFillAndDrill(const Records& records);
     void SetupYouAreHerePanelAndScrollViewContent(const Records& records);
-    /// The selected row comes up to the first one's place, but the column stops where its last row shows whole at the
-    /// bottom of the shaft, rather than leave the shaft half empty.
-    float FurthestScroll() const;
     void ClickCloseButton();
     void ClickGoButton();
     void ClickLevelUpButton();
