@@ -25,6 +25,7 @@ bool Frustum::Touches(const Bounds& bounds, Vec3 sweep) const {
 void DrawList::Begin(const Camera& camera, const Mat4& worldToShadow) {
     opaque.clear();
     blended.clear();
+    faded.clear();
     eye = camera.Self().Position();
     eyeRotation = camera.Self().Rotation();
     view = Frustum{camera.ViewProjection()};
@@ -46,13 +47,16 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
     const bool isSolid = look.blend == BlendMode::Opaque && look.color.a >= 1 && !look.onTop;
     const bool casts = isSolid && look.castShadows && CanShadeWhatIsSeen(bounds);
     // Going by the farthest corner puts a patch of ground behind all that stands on it.
-    const float depth = DepthOf(bounds.Center()) + glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
+    const float center = DepthOf(bounds.Center()), halfDepth = HalfDepthOf(bounds);
+    const float depth = center + halfDepth;
     if (!isSolid || look.fade < 1) {
         if (look.fade <= 0 && !casts) return;
         if (isSeen && look.fade > 0) {
             Look seeThrough = look;
             seeThrough.color.a *= look.fade;
-            blended.push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
+            (isSolid ? faded : blended)
+                .push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, center, nullptr, QuadShape::Soft, 0,
+                            center - halfDepth, center + halfDepth});
         }
         if (casts) opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
         return;
@@ -70,16 +74,23 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
     if (look.color.a <= 0 || !view.Touches(bounds)) return;
     // A marking on the ground lies under all that stands on it, so it counts as being as far away as its far edge.
     const bool isLevel = bounds.Size().y < 0.01f;
-    const float depth = DepthOf(bounds.Center()) + (isLevel ? Length(bounds.Size()) / 2 : 0);
-    blended.push_back({nullptr, matrix, look, Passes::ColorOnly, depth, sprite, shape});
+    const float center = DepthOf(bounds.Center()), halfDepth = HalfDepthOf(bounds);
+    const float depth = center + (isLevel ? Length(bounds.Size()) / 2 : 0);
+    blended.push_back(
+        {nullptr, matrix, look, Passes::ColorOnly, depth, sprite, shape, 0, center - halfDepth, center + halfDepth});
 }
 
 void DrawList::Sort() {
     for (size_t i = 0; i < opaque.size(); i++) opaque[i].order = i;
     std::ranges::sort(opaque, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
+    for (size_t i = 0; i < faded.size(); i++) faded[i].order = i;
+    std::ranges::sort(faded, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
+    nearestFaded = -INFINITY;
+    if (!faded.empty()) nearestFaded = std::ranges::min(faded, {}, &Item::nearest).nearest;
     for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
-    std::ranges::sort(blended, {},
-                      [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });
+    std::ranges::sort(blended, {}, [this](const Item& item) {
+        return std::tuple{item.look.onTop, !item.look.onTop && IsInFrontOfFaded(item), -item.depth, item.order};
+    });
 }
 
 }  // namespace Velmora

@@ -54,10 +54,15 @@ public:
         QuadShape shape = QuadShape::Soft;
         /// Settles which of two at one depth is in front.
         size_t order = 0;
+        /// How far from the eye its bounds begin and end, for what is see-through or faded.
+        float nearest = 0, farthest = 0;
     };
 
     std::vector<Item> opaque;
     std::vector<Item> blended;
+    /// Solid meshes drawn see-through, which are shaded and shadowed as solid ones but show only their nearest
+    /// surface: a faded building reads as one pane, not as the insides and far walls of its pieces.
+    std::vector<Item> faded;
     Vec3 eye{0};
     Quat eyeRotation = noRotation;
 
@@ -67,12 +72,19 @@ public:
     void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
     /// The (x, z) on the ground that the shadow map covers, which is all that is seen and a little more.
     Rect ShadowedGround() const { return shadowedGround; }
-    /// What is solid goes near to far, so that hidden pixels are never shaded. What is see-through goes far to near,
-    /// with what is drawn on top last.
+    /// What is solid goes near to far, so that hidden pixels are never shaded, and so does what is faded. What is
+    /// see-through goes far to near, with what is drawn on top last.
     void Sort();
+    /// Whether a see-through item lies wholly in front of every faded mesh, so that it is drawn after them and over
+    /// them. The others are drawn before them, and show through them where they lie behind. Valid after `Sort`.
+    bool IsInFrontOfFaded(const Item& item) const { return item.farthest < nearestFaded; }
 
 private:
     float DepthOf(Vec3 point) const { return glm::dot(point - eye, eyeRotation * Axis::forward); }
+    /// Half of how deep the bounds are, seen from the eye.
+    float HalfDepthOf(const Bounds& bounds) const {
+        return glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
+    }
     bool CanShadeWhatIsSeen(const Bounds& bounds) const;
 
     /// The way that light goes while it falls by one unit.
@@ -80,6 +92,7 @@ private:
     Frustum view{Mat4{1}};
     Frustum shadow{Mat4{1}};
     Rect shadowedGround;
+    float nearestFaded = 0;
 };
 
 }  // namespace Velmora

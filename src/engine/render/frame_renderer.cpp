@@ -35,8 +35,10 @@ FrameRenderer::Targets::Targets(Vec2Int size) : size(size), finishedColor(size, 
 
 FrameRenderer::FrameRenderer()
     : casterProgram(std::string{WorldShaders::placement} + WorldShaders::casterVertex, WorldShaders::casterFragment),
+      depthProgram(std::string{WorldShaders::placement} + WorldShaders::depthVertex, WorldShaders::casterFragment),
       opaqueProgram(WorldProgram("")),
-      blendedProgram(WorldProgram("#define BLENDED\n")) {}
+      blendedProgram(WorldProgram("#define BLENDED\n")),
+      fadedProgram(WorldProgram("#define FADED\n")) {}
 
 DrawStats FrameRenderer::Draw() {
     const Vec2Int size = Screen::Size();
@@ -95,11 +97,37 @@ void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& pr
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    batches.DrawBlended(stats, false);
+    batches.Draw(stats, MeshBatches::SeeThrough::Behind);
+    if (batches.Has(MeshBatches::SeeThrough::Faded)) {
+        DrawFaded(camera, profile, stats);
+        Use(blendedProgram, camera, profile);
+        atlas.Bind(0);
+    }
+    batches.Draw(stats, MeshBatches::SeeThrough::InFront);
     glDisable(GL_DEPTH_TEST);
-    batches.DrawBlended(stats, true);
+    batches.Draw(stats, MeshBatches::SeeThrough::OnTop);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+    // Their nearest surfaces first, into the depths alone: what lies behind one of them, its own inner and far faces
+    // or another faded mesh, then fails the depth test and does not blend a second time. What is see-through behind
+    // them is drawn by now and shows through.
+    depthProgram.Use();
+    depthProgram.Set("viewProjection", camera.ViewProjection());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    batches.Draw(stats, MeshBatches::SeeThrough::Faded);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+
+    // Then their colour, lit and shadowed as when they stand solid.
+    Use(fadedProgram, camera, profile);
+    targets->world->shadows.Depths().Bind();
+    glDepthFunc(GL_LEQUAL);
+    batches.Draw(stats, MeshBatches::SeeThrough::Faded);
+    glDepthFunc(GL_LESS);
 }
 
 void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {

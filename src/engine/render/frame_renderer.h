@@ -47,7 +47,9 @@ private:
     void DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
     void Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const;
 
-    Gl::Program casterProgram, opaqueProgram, blendedProgram;
+    void DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
+
+    Gl::Program casterProgram, depthProgram, opaqueProgram, blendedProgram, fadedProgram;
     std::optional<Targets> targets;
     DrawList list;
     MeshBatches batches;

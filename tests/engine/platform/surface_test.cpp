@@ -79,6 +79,29 @@ TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
     EXPECT_LT(surface.Draw().triangles, stats.triangles);
 }
 
+TEST_F(SurfaceTest, AFadedMeshShowsOnlyItsNearestSurfaceWithTheShadowsOnIt) {
+    const Color ground = Seen({0, 1, 0});
+    const Ref<MeshRenderer> faded = Block({0, 0.5f, 0});
+    faded->color = {0, 0, 1};
+    faded->fade = 0.3f;
+    const Color alone = Seen({0, 1, 0});
+    EXPECT_GT(alone.b, ground.b + 0.05f);
+    EXPECT_LT(alone.r, ground.r - 0.05f);
+
+    // What stands in the sun's way still darkens it.
+    Block({-11, 12, 0});
+    const Color shaded = Seen({0, 1, 0});
+    EXPECT_LT(shaded.b, alone.b - 0.03f);
+
+    // A faded part inside it, as the pieces of a building lie in each other, adds nothing to what shows.
+    const Ref<MeshRenderer> inner = Block({0, 0.5f, 0});
+    inner->Self().SetLocalScale(Vec3{0.8f});
+    inner->color = {1, 0, 0};
+    inner->fade = 0.3f;
+    EXPECT_NEAR(Seen({0, 1, 0}).r, shaded.r, 0.01f);
+    EXPECT_NEAR(Seen({0, 1, 0}).b, shaded.b, 0.01f);
+}
+
 TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
     const Ref<MeshRenderer> block = Block({0, 0.5f, 0});
     block->color = Color::Black();
