@@ -1,5 +1,5 @@
-// Draws one picture of the running engine into a buffer of its own: shadows, the solid world, what is see-through, and
-// then the canvases. It lives as long as its surface's context.
+// Draws one picture of the running engine into a buffer of its own: shadows, the solid world, what is see-through and
+// what is faded, and then the canvases. It lives as long as its surface's context.
 #pragma once
 
 #include <memory>

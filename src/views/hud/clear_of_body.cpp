@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "base/fields.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_state.h"
 #include "views/world/body_sight.h"
 #include "views/world/hud_framing.h"
 #include "views/world/keep_in_sight.h"
@@ -18,7 +21,7 @@ namespace {
 /// Around the body as the sight test spreads its points, raised by this much in the world to take in the helmet.
 constexpr float headroom = 0.25f;
 
-/// The body's box on the screen, in pixels from the bottom left; empty when any of it is behind the camera.
+/// The body's box on the screen, in pixels from the bottom left; none when any of it is behind the camera.
 std::optional<Rect> OnScreen(const Transform& body, const Camera& camera) {
     const std::vector<Vec3> points = BodySight::Points(body, camera, headroom);
     if (points.empty()) return std::nullopt;
@@ -29,10 +32,6 @@ std::optional<Rect> OnScreen(const Transform& body, const Camera& camera) {
         box = {glm::min(box.min, Vec2{place}), glm::max(box.max, Vec2{place})};
     }
     return box;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ float ClearOfBody::Needed() const {
     label.max.y += rise * unit - moved;
     const float room = margin * unit;
     const Rect around{seen->min - room, seen->max + room};
-    if (!Overlap(label, around)) return 0;
+    if (IsEmpty(Intersection(label, around))) return 0;
 
     float top = static_cast<float>(Screen::Height());
     if (const Ref<HudFraming> framing = camera->Self().Get<HudFraming>())
