@@ -47,16 +47,14 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
     const bool isSolid = look.blend == BlendMode::Opaque && look.color.a >= 1 && !look.onTop;
     const bool casts = isSolid && look.castShadows && CanShadeWhatIsSeen(bounds);
     // Going by the farthest corner puts a patch of ground behind all that stands on it.
-    const float center = DepthOf(bounds.Center()), halfDepth = HalfDepthOf(bounds);
-    const float depth = center + halfDepth;
+    const float depth = DepthOf(bounds.Center()) + glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
     if (!isSolid || look.fade < 1) {
         if (look.fade <= 0 && !casts) return;
         if (isSeen && look.fade > 0) {
             Look seeThrough = look;
             seeThrough.color.a *= look.fade;
             (isSolid ? faded : blended)
-                .push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, center, nullptr, QuadShape::Soft, 0,
-                            center - halfDepth, center + halfDepth});
+                .push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
         }
         if (casts) opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
         return;
@@ -74,10 +72,8 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
     if (look.color.a <= 0 || !view.Touches(bounds)) return;
     // A marking on the ground lies under all that stands on it, so it counts as being as far away as its far edge.
     const bool isLevel = bounds.Size().y < 0.01f;
-    const float center = DepthOf(bounds.Center()), halfDepth = HalfDepthOf(bounds);
-    const float depth = center + (isLevel ? Length(bounds.Size()) / 2 : 0);
-    blended.push_back(
-        {nullptr, matrix, look, Passes::ColorOnly, depth, sprite, shape, 0, center - halfDepth, center + halfDepth});
+    const float depth = DepthOf(bounds.Center()) + (isLevel ? Length(bounds.Size()) / 2 : 0);
+    blended.push_back({nullptr, matrix, look, Passes::ColorOnly, depth, sprite, shape});
 }
 
 void DrawList::Sort() {
@@ -85,12 +81,9 @@ void DrawList::Sort() {
     std::ranges::sort(opaque, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
     for (size_t i = 0; i < faded.size(); i++) faded[i].order = i;
     std::ranges::sort(faded, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
-    nearestFaded = -INFINITY;
-    if (!faded.empty()) nearestFaded = std::ranges::min(faded, {}, &Item::nearest).nearest;
     for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
-    std::ranges::sort(blended, {}, [this](const Item& item) {
-        return std::tuple{item.look.onTop, !item.look.onTop && IsInFrontOfFaded(item), -item.depth, item.order};
-    });
+    std::ranges::sort(blended, {},
+                      [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });
 }
 
 }  // namespace Velmora

@@ -54,8 +54,6 @@ public:
         QuadShape shape = QuadShape::Soft;
         /// Settles which of two at one depth is in front.
         size_t order = 0;
-        /// How far from the eye its bounds begin and end, for what is see-through or faded.
-        float nearest = 0, farthest = 0;
     };
 
     std::vector<Item> opaque;
@@ -75,16 +73,9 @@ public:
     /// What is solid goes near to far, so that hidden pixels are never shaded, and so does what is faded. What is
     /// see-through goes far to near, with what is drawn on top last.
     void Sort();
-    /// Whether a see-through item lies wholly in front of every faded mesh, so that it is drawn after them and over
-    /// them. The others are drawn before them, and show through them where they lie behind. Valid after `Sort`.
-    bool IsInFrontOfFaded(const Item& item) const { return item.farthest < nearestFaded; }
 
 private:
     float DepthOf(Vec3 point) const { return glm::dot(point - eye, eyeRotation * Axis::forward); }
-    /// Half of how deep the bounds are, seen from the eye.
-    float HalfDepthOf(const Bounds& bounds) const {
-        return glm::dot(glm::abs(eyeRotation * Axis::forward), bounds.Size()) / 2;
-    }
     bool CanShadeWhatIsSeen(const Bounds& bounds) const;
 
     /// The way that light goes while it falls by one unit.
@@ -92,7 +83,6 @@ private:
     Frustum view{Mat4{1}};
     Frustum shadow{Mat4{1}};
     Rect shadowedGround;
-    float nearestFaded = 0;
 };
 
 }  // namespace Velmora

@@ -59,7 +59,7 @@ DrawStats FrameRenderer::Draw() {
         targets->finished.Bind(size);
     }
     glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (isWorldShown) {
         DrawWorld(*camera, profile, stats);
         targets->world->scene.Resolve(targets->finished, stats);
@@ -97,13 +97,8 @@ void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& pr
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    batches.Draw(stats, MeshBatches::SeeThrough::Behind);
-    if (batches.Has(MeshBatches::SeeThrough::Faded)) {
-        DrawFaded(camera, profile, stats);
-        Use(blendedProgram, camera, profile);
-        atlas.Bind(0);
-    }
-    batches.Draw(stats, MeshBatches::SeeThrough::InFront);
+    batches.Draw(stats, MeshBatches::SeeThrough::Blended);
+    if (batches.Has(MeshBatches::SeeThrough::Faded)) DrawFaded(camera, profile, stats);
     glDisable(GL_DEPTH_TEST);
     batches.Draw(stats, MeshBatches::SeeThrough::OnTop);
     glDisable(GL_BLEND);
@@ -112,15 +107,19 @@ void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& pr
 
 void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
     // Their nearest surfaces first, into the depths alone: what lies behind one of them, its own inner and far faces
-    // or another faded mesh, then fails the depth test and does not blend a second time. What is see-through behind
-    // them is drawn by now and shows through.
+    // or another faded mesh, then fails the depth test and does not blend a second time. The stencil marks where they
+    // are drawn. What is see-through is drawn by now, and shows through them where it lies behind.
     depthProgram.Use();
     depthProgram.Set("viewProjection", camera.ViewProjection());
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     batches.Draw(stats, MeshBatches::SeeThrough::Faded);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 
     // Then their colour, lit and shadowed as when they stand solid.
     Use(fadedProgram, camera, profile);
@@ -128,6 +127,14 @@ void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& pr
     glDepthFunc(GL_LEQUAL);
     batches.Draw(stats, MeshBatches::SeeThrough::Faded);
     glDepthFunc(GL_LESS);
+
+    // What is see-through and lies in front of a faded surface goes over it once more, there alone: a sign on a
+    // faded building stays clear, and what lies behind keeps the veil.
+    Use(blendedProgram, camera, profile);
+    atlas.Bind(0);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    batches.Draw(stats, MeshBatches::SeeThrough::Blended);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {

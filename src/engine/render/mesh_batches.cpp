@@ -104,14 +104,12 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
         }
     };
     seeThroughRuns[0] = merged.indices.size();
-    mergeWhile([&](const Item& item) { return !item.look.onTop && !list.IsInFrontOfFaded(item); });
+    mergeWhile([](const Item& item) { return !item.look.onTop; });
     seeThroughRuns[1] = merged.indices.size();
     for (const Item& item : list.faded) Merge(item, white);
     seeThroughRuns[2] = merged.indices.size();
-    mergeWhile([](const Item& item) { return !item.look.onTop; });
-    seeThroughRuns[3] = merged.indices.size();
     mergeWhile([](const Item&) { return true; });
-    seeThroughRuns[4] = merged.indices.size();
+    seeThroughRuns[3] = merged.indices.size();
     merged.Upload(GL_STREAM_DRAW);
     instanceBuffer.Upload(instances);
 }

@@ -21,9 +21,8 @@ public:
     void Build(DrawList& list, QuadAtlas& atlas);
     void DrawCasters(DrawStats& stats) { DrawOpaque(stats, 0, 2); }
     void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, 3); }
-    /// What is not solid, in this order: what is see-through and lies behind some faded mesh, the faded meshes, the
-    /// see-through that lies in front of them all, and what is drawn on top.
-    enum class SeeThrough { Behind, Faded, InFront, OnTop };
+    /// What is not solid, in this order: what is see-through, the faded meshes, and what is drawn on top.
+    enum class SeeThrough { Blended, Faded, OnTop };
     void Draw(DrawStats& stats, SeeThrough run);
     bool Has(SeeThrough run) const {
         return seeThroughRuns[static_cast<size_t>(run)] < seeThroughRuns[static_cast<size_t>(run) + 1];
@@ -81,7 +80,7 @@ private:
     Geometry merged;
     Runs mergedRuns{};
     /// Where each run of `SeeThrough` starts in the merged geometry, and where the last one ends.
-    std::array<size_t, 5> seeThroughRuns{};
+    std::array<size_t, 4> seeThroughRuns{};
 };
 
 }  // namespace Velmora

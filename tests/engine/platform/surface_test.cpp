@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "support/test_engine.h"
 
@@ -100,6 +101,15 @@ TEST_F(SurfaceTest, AFadedMeshShowsOnlyItsNearestSurfaceWithTheShadowsOnIt) {
     inner->fade = 0.3f;
     EXPECT_NEAR(Seen({0, 1, 0}).r, shaded.r, 0.01f);
     EXPECT_NEAR(Seen({0, 1, 0}).b, shaded.b, 0.01f);
+
+    // A sign in front of a faded mesh shows as clearly as without it.
+    engine.Spawn("Halo")->Get<SpriteRenderer>()->color = {0, 0, 1};
+    const Color sign = Seen({2, 1, 4});
+    const Ref<MeshRenderer> behind = Block({2, 0.5f, 4.8f});
+    behind->color = {1, 0, 0};
+    behind->fade = 0.3f;
+    EXPECT_NEAR(Seen({2, 1, 4}).r, sign.r, 0.02f);
+    EXPECT_NEAR(Seen({2, 1, 4}).b, sign.b, 0.02f);
 }
 
 TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
