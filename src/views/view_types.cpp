@@ -4,6 +4,7 @@
 #include "views/all_canvases.h"
 #include "views/fade_layer.h"
 #include "views/game_canvas.h"
+#include "views/hud/clear_of_body.h"
 #include "views/hud/come_here_canvas.h"
 #include "views/hud/currency_canvases.h"
 #include "views/hud/drill_bar_canvas.h"
@@ -46,7 +47,7 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
     types.Add<TutorialArrow, HudClearance, HudFraming, KeepInSight>();
-    types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, QuestCanvas>();
+    types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, ClearOfBody, QuestCanvas>();
     types.Add<SettingCanvas, ToggleSwitch>();
     types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();
 

@@ -25,6 +25,7 @@ bool Frustum::Touches(const Bounds& bounds, Vec3 sweep) const {
 void DrawList::Begin(const Camera& camera, const Mat4& worldToShadow) {
     opaque.clear();
     blended.clear();
+    faded.clear();
     eye = camera.Self().Position();
     eyeRotation = camera.Self().Rotation();
     view = Frustum{camera.ViewProjection()};
@@ -52,7 +53,8 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
         if (isSeen && look.fade > 0) {
             Look seeThrough = look;
             seeThrough.color.a *= look.fade;
-            blended.push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
+            (isSolid ? faded : blended)
+                .push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
         }
         if (casts) opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
         return;
@@ -77,6 +79,8 @@ void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, cons
 void DrawList::Sort() {
     for (size_t i = 0; i < opaque.size(); i++) opaque[i].order = i;
     std::ranges::sort(opaque, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
+    for (size_t i = 0; i < faded.size(); i++) faded[i].order = i;
+    std::ranges::sort(faded, {}, [](const Item& item) { return std::pair{item.depth, item.order}; });
     for (size_t i = 0; i < blended.size(); i++) blended[i].order = i;
     std::ranges::sort(blended, {},
                       [](const Item& item) { return std::tuple{item.look.onTop, -item.depth, item.order}; });

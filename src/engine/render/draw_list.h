@@ -58,6 +58,9 @@ public:
 
     std::vector<Item> opaque;
     std::vector<Item> blended;
+    /// Solid meshes drawn see-through, which are shaded and shadowed as solid ones but show only their nearest
+    /// surface: a faded building reads as one pane, not as the insides and far walls of its pieces.
+    std::vector<Item> faded;
     Vec3 eye{0};
     Quat eyeRotation = noRotation;
 
@@ -67,8 +70,8 @@ public:
     void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
     /// The (x, z) on the ground that the shadow map covers, which is all that is seen and a little more.
     Rect ShadowedGround() const { return shadowedGround; }
-    /// What is solid goes near to far, so that hidden pixels are never shaded. What is see-through goes far to near,
-    /// with what is drawn on top last.
+    /// What is solid goes near to far, so that hidden pixels are never shaded, and so does what is faded. What is
+    /// see-through goes far to near, with what is drawn on top last.
     void Sort();
 
 private:

@@ -35,8 +35,10 @@ FrameRenderer::OwnPicture::OwnPicture(Vec2Int size) : color(size, GL_RGBA8) {
 
 FrameRenderer::FrameRenderer()
     : casterProgram(std::string{WorldShaders::placement} + WorldShaders::casterVertex, WorldShaders::casterFragment),
+      depthProgram(std::string{WorldShaders::placement} + WorldShaders::depthVertex, WorldShaders::casterFragment),
       opaqueProgram(WorldProgram("")),
-      blendedProgram(WorldProgram("#define BLENDED\n")) {}
+      blendedProgram(WorldProgram("#define BLENDED\n")),
+      fadedProgram(WorldProgram("#define FADED\n")) {}
 
 void FrameRenderer::Resize(Vec2Int size) {
     if (targets && targets->size == size) return;
@@ -83,7 +85,7 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
     glScissor(cleared.x, cleared.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     if (isWorldShown) {
         DrawWorld(*camera, profile, stats);
@@ -122,11 +124,44 @@ void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& pr
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    batches.DrawBlended(stats, false);
+    batches.Draw(stats, MeshBatches::SeeThrough::Blended);
+    if (batches.Has(MeshBatches::SeeThrough::Faded)) DrawFaded(camera, profile, stats);
     glDisable(GL_DEPTH_TEST);
-    batches.DrawBlended(stats, true);
+    batches.Draw(stats, MeshBatches::SeeThrough::OnTop);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+    // Their nearest surfaces first, into the depths alone: what lies behind one of them, its own inner and far faces
+    // or another faded mesh, then fails the depth test and does not blend a second time. The stencil marks where they
+    // are drawn. What is see-through is drawn by now, and shows through them where it lies behind.
+    depthProgram.Use();
+    depthProgram.Set("viewProjection", camera.ViewProjection());
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    batches.Draw(stats, MeshBatches::SeeThrough::Faded);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+
+    // Then their colour, lit and shadowed as when they stand solid.
+    Use(fadedProgram, camera, profile);
+    targets->world->shadows.Depths().Bind();
+    glDepthFunc(GL_LEQUAL);
+    batches.Draw(stats, MeshBatches::SeeThrough::Faded);
+    glDepthFunc(GL_LESS);
+
+    // What is see-through and lies in front of a faded surface goes over it once more, there alone: a sign on a
+    // faded building stays clear, and what lies behind keeps the veil.
+    Use(blendedProgram, camera, profile);
+    atlas.Bind(0);
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    batches.Draw(stats, MeshBatches::SeeThrough::Blended);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {

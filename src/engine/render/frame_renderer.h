@@ -1,6 +1,6 @@
-// Draws one picture of the running engine: shadows, the solid world, what is see-through, and then the canvases. A
-// window's picture goes straight into the window's buffer; otherwise it goes into a buffer of the renderer's own, from
-// which it can be read. It lives as long as its surface's context.
+// Draws one picture of the running engine: shadows, the solid world, what is see-through and what is faded, and then
+// the canvases. A window's picture goes straight into the window's buffer; otherwise it goes into a buffer of the
+// renderer's own, from which it can be read. It lives as long as its surface's context.
 #pragma once
 
 #include <memory>
@@ -56,7 +56,9 @@ private:
     void DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
     void Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const;
 
-    Gl::Program casterProgram, opaqueProgram, blendedProgram;
+    void DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
+
+    Gl::Program casterProgram, depthProgram, opaqueProgram, blendedProgram, fadedProgram;
     std::optional<Targets> targets;
     DrawList list;
     MeshBatches batches;

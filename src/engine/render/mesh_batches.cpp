@@ -98,14 +98,22 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     for (const Item& item : list.blended)
         if (!item.mesh && item.sprite) pictures.push_back(item.sprite);
     atlas.Prepare(pictures);
-    firstOnTop = merged.indices.size();
-    for (const Item& item : list.blended) {
-        if (item.mesh)
-            Merge(item, white);
-        else
-            MergeQuad(item, item.sprite ? atlas.AreaOf(*item.sprite) : atlas.AreaOf(item.shape), list.eye);
-        if (!item.look.onTop) firstOnTop = merged.indices.size();
-    }
+    auto next = list.blended.cbegin();
+    const auto mergeWhile = [&](auto isInRun) {
+        for (; next != list.blended.cend() && isInRun(*next); ++next) {
+            if (next->mesh)
+                Merge(*next, white);
+            else
+                MergeQuad(*next, next->sprite ? atlas.AreaOf(*next->sprite) : atlas.AreaOf(next->shape), list.eye);
+        }
+    };
+    seeThroughRuns[0] = merged.indices.size();
+    mergeWhile([](const Item& item) { return !item.look.onTop; });
+    seeThroughRuns[1] = merged.indices.size();
+    for (const Item& item : list.faded) Merge(item, white);
+    seeThroughRuns[2] = merged.indices.size();
+    mergeWhile([](const Item&) { return true; });
+    seeThroughRuns[3] = merged.indices.size();
     merged.Upload(GL_STREAM_DRAW);
     instanceBuffer.Upload(instances);
 }
@@ -189,8 +197,8 @@ void MeshBatches::DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun) {
     Gl::DrawElements(stats, mergedRuns[firstRun], mergedRuns[endRun] - mergedRuns[firstRun]);
 }
 
-void MeshBatches::DrawBlended(DrawStats& stats, bool onTop) {
-    const size_t first = onTop ? firstOnTop : mergedRuns.back(), end = onTop ? merged.indices.size() : firstOnTop;
+void MeshBatches::Draw(DrawStats& stats, SeeThrough run) {
+    const size_t first = seeThroughRuns[static_cast<size_t>(run)], end = seeThroughRuns[static_cast<size_t>(run) + 1];
     Bind(merged, 0);
     Gl::DrawElements(stats, first, end - first);
 }

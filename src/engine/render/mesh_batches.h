@@ -2,6 +2,7 @@
 // on the graphics card; all the others are moved into place here and merged into one streamed buffer.
 #pragma once
 
+#include <array>
 #include <glm/gtc/type_precision.hpp>
 #include <memory>
 #include <unordered_map>
@@ -20,7 +21,12 @@ public:
     void Build(DrawList& list, QuadAtlas& atlas);
     void DrawCasters(DrawStats& stats) { DrawOpaque(stats, 0, 2); }
     void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, 3); }
-    void DrawBlended(DrawStats& stats, bool onTop);
+    /// What is not solid, in this order: what is see-through, the faded meshes, and what is drawn on top.
+    enum class SeeThrough { Blended, Faded, OnTop };
+    void Draw(DrawStats& stats, SeeThrough run);
+    bool Has(SeeThrough run) const {
+        return seeThroughRuns[static_cast<size_t>(run)] < seeThroughRuns[static_cast<size_t>(run) + 1];
+    }
 
 private:
     /// world_shaders.h reads these two.
@@ -73,7 +79,8 @@ private:
     Gl::Buffer instanceBuffer;
     Geometry merged;
     Runs mergedRuns{};
-    size_t firstOnTop = 0;
+    /// Where each run of `SeeThrough` starts in the merged geometry, and where the last one ends.
+    std::array<size_t, 4> seeThroughRuns{};
 };
 
 }  // namespace Velmora

@@ -50,7 +50,8 @@ SceneTarget::SceneTarget(Vec2Int size) : size(size) {
         target.Attach(GL_COLOR_ATTACHMENT0, filter.emplace(size).color);
     else
         target.Attach(GL_COLOR_ATTACHMENT0, sampledColor.emplace(size, GL_RGBA8, samples));
-    target.Attach(GL_DEPTH_ATTACHMENT, depth.emplace(size, GL_DEPTH_COMPONENT24, filter ? 0 : samples));
+    // The stencil marks where a faded mesh is drawn, so that what is see-through in front of it is drawn over it.
+    target.Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth.emplace(size, GL_DEPTH24_STENCIL8, filter ? 0 : samples));
 }
 
 void SceneTarget::Resolve(const Gl::PictureTarget& finished, DrawStats& stats) const {

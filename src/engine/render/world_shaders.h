@@ -12,6 +12,8 @@ layout(location = 5) in vec4 row0;
 layout(location = 6) in vec4 row1;
 layout(location = 7) in vec4 row2;
 uniform mat4 worldToShadow;
+// A faded mesh is drawn twice, for its depth and then for its colour, and the second must meet the first exactly.
+invariant gl_Position;
 
 vec3 WorldPosition() { return vec4(position, 1) * mat3x4(row0, row1, row2); }
 )";
@@ -21,6 +23,13 @@ void main() { gl_Position = worldToShadow * vec4(WorldPosition(), 1); }
 )";
 
 inline constexpr const char* casterFragment = "void main() {}";
+
+/// Marks where faded meshes are nearest, so that only that surface of theirs blends.
+inline constexpr const char* depthVertex = R"(
+uniform mat4 viewProjection;
+
+void main() { gl_Position = viewProjection * vec4(WorldPosition(), 1); }
+)";
 
 inline constexpr const char* vertex = R"(
 layout(location = 1) in vec4 normalAndShine;
@@ -39,6 +48,9 @@ out vec4 uvAlphaCover;
 #else
 out vec3 shaded;
 out vec3 shadowPoint;
+#ifdef FADED
+out float seenShare;
+#endif
 #endif
 
 void main() {
@@ -68,6 +80,9 @@ void main() {
 #else
     shaded = mat3(grading) * (base + sun * max(1.0 - shadowStrength, extras.w + tintAndShadowless.w));
     shadowPoint = (worldToShadow * vec4(world + normal * shadowTexel * 2.5, 1)).xyz * 0.5 + 0.5;
+#ifdef FADED
+    seenShare = color.a;
+#endif
 #endif
 }
 )";
@@ -96,13 +111,20 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowSpread;
 in vec3 shaded;
 in vec3 shadowPoint;
+#ifdef FADED
+in float seenShare;
+#endif
 
 float Sun(float x, float y) { return textureLod(shadowMap, shadowPoint + vec3(shadowSpread * vec2(x, y), 0), 0.0); }
 
 void main() {
     // Each look at the map costs a software rasteriser a tenth of the frame, and two are enough to soften the edge.
     float sun = (Sun(-0.45, -0.45) + Sun(0.45, 0.45)) * 0.5;
+#ifdef FADED
+    result = vec4(Vignetted(mix(shaded, sunlit, sun)), 1) * seenShare;
+#else
     result = vec4(Vignetted(mix(shaded, sunlit, sun)), 1);
+#endif
 }
 #endif
 )";

@@ -10,6 +10,16 @@
 #include "views/world/body_sight.h"
 
 namespace Velmora {
+namespace {
+
+/// The scene has one character to keep in sight, the player.
+Ref<KeepInSight> enabledKeeper;
+
+}  // namespace
+
+Ref<Transform> KeepInSight::KeptBody() { return enabledKeeper ? enabledKeeper->body : nullptr; }
+
+void KeepInSight::OnEnabled() { enabledKeeper = this; }
 
 void KeepInSight::Describe(Fields& fields) {
     fields("body", body)("carried", carried)("alpha", alpha)("fadeTime", fadeTime)("returnTime", returnTime)("lead",
@@ -46,6 +56,7 @@ void KeepInSight::LateUpdate() {
 }
 
 void KeepInSight::OnDisabled() {
+    if (enabledKeeper == this) enabledKeeper = nullptr;
     for (const Ref<MeshRenderer>& renderer : faded)
         if (renderer) renderer->fade = 1;
     faded.clear();

@@ -28,8 +28,12 @@ public:
     float lead = 0.6f;
 
     void Describe(Fields& fields) override;
+    /// The body that an enabled keeper keeps in sight, for what has to keep clear of it on the screen. Null when
+    /// there is none.
+    static Ref<Transform> KeptBody();
 
 private:
+    void OnEnabled() override;
     void LateUpdate() override;
     void OnDisabled() override;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "support/test_engine.h"
 
@@ -77,6 +78,38 @@ TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
     EXPECT_EQ(surface.Draw().triangles, stats.triangles);
     distinct[0].SetGeometry({});
     EXPECT_LT(surface.Draw().triangles, stats.triangles);
+}
+
+TEST_F(SurfaceTest, AFadedMeshShowsOnlyItsNearestSurfaceWithTheShadowsOnIt) {
+    const Color ground = Seen({0, 1, 0});
+    const Ref<MeshRenderer> faded = Block({0, 0.5f, 0});
+    faded->color = {0, 0, 1};
+    faded->fade = 0.3f;
+    const Color alone = Seen({0, 1, 0});
+    EXPECT_GT(alone.b, ground.b + 0.05f);
+    EXPECT_LT(alone.r, ground.r - 0.05f);
+
+    // What stands in the sun's way still darkens it.
+    Block({-11, 12, 0});
+    const Color shaded = Seen({0, 1, 0});
+    EXPECT_LT(shaded.b, alone.b - 0.03f);
+
+    // A faded part inside it, as the pieces of a building lie in each other, adds nothing to what shows.
+    const Ref<MeshRenderer> inner = Block({0, 0.5f, 0});
+    inner->Self().SetLocalScale(Vec3{0.8f});
+    inner->color = {1, 0, 0};
+    inner->fade = 0.3f;
+    EXPECT_NEAR(Seen({0, 1, 0}).r, shaded.r, 0.01f);
+    EXPECT_NEAR(Seen({0, 1, 0}).b, shaded.b, 0.01f);
+
+    // A sign in front of a faded mesh shows as clearly as without it.
+    engine.Spawn("Halo")->Get<SpriteRenderer>()->color = {0, 0, 1};
+    const Color sign = Seen({2, 1, 4});
+    const Ref<MeshRenderer> behind = Block({2, 0.5f, 4.8f});
+    behind->color = {1, 0, 0};
+    behind->fade = 0.3f;
+    EXPECT_NEAR(Seen({2, 1, 4}).r, sign.r, 0.02f);
+    EXPECT_NEAR(Seen({2, 1, 4}).b, sign.b, 0.02f);
 }
 
 TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
