@@ -33,7 +33,7 @@ void Play(const std::string& dataFolder, const std::string& scene, std::optional
     const std::string contentFolder = Application::DefaultContentFolder();
 
     // Reading the content and opening the window take about as long as each other, so they overlap. Nothing else
-    // touches the engine until the content is in.
+    // touches the engine, and this thread makes no object, until the content is in.
     std::future<std::unique_ptr<Application>> loading = std::async(std::launch::async, [&] {
         return std::make_unique<Application>(Host{&clock, &random, &NativeFileSystem(), dataFolder},
                                              ReadContentFolder(contentFolder));

@@ -135,8 +135,9 @@ Window::Window(WindowSettings settings)
 Vec2Int Window::PictureSize() const { return PictureArea::Within(DrawableSize(window)).size; }
 
 bool Window::PumpEvents() {
-    if (!std::exchange(isListening, true))
-        InputFeed::OnClipboardSet().Add(&listener, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    if (!listener)
+        InputFeed::OnClipboardSet().Add(&listener.emplace(),
+                                        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     bool isOpen = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         isOpen &= event.type != SDL_QUIT;

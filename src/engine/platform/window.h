@@ -46,9 +46,9 @@ private:
     std::string placeFile;
     /// Where the window was before it filled the screen.
     WindowPlace windowed;
-    /// Ends the subscription to the clipboard with the window.
-    Object listener;
-    bool isListening = false;
+    /// Ends the subscription to the clipboard with the window. It is made by the first `PumpEvents`, as the window
+    /// opens while the content is read on another thread, and objects may be made on only one thread at a time.
+    std::optional<Object> listener;
 };
 
 /// The part of a window that the picture takes, in pixels.
