@@ -22,21 +22,6 @@ void LoadOrThrow(Content& content, const std::vector<ContentFile>& files, const 
     if (!mistakes.empty()) throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
 }
 
-/// Every mesh is made from its recipe now, as the content is read beside the opening window, rather than one by one
-/// as the first frames of the world come to them. Each mesh makes only its own geometry, so they are made side by side.
-void BuildMeshes(const Content& content) {
-    std::vector<Mesh*> meshes;
-    for (Asset* asset : content.AllAssets())
-        if (auto* mesh = dynamic_cast<Mesh*>(asset)) meshes.push_back(mesh);
-    SideBySide(meshes.size(), [&](size_t index) {
-        // A recipe that cannot be made stays unmade, and says so where it is first drawn.
-        try {
-            meshes[index]->Geometry();
-        } catch (const std::exception&) {
-        }
-    });
-}
-
 }  // namespace
 
 std::vector<std::string> Application::LoadContent(Content& content, const std::vector<ContentFile>& files,
@@ -58,12 +43,24 @@ void Application::CheckContent(const std::vector<ContentFile>& files) {
 Application::Application(Host host, const std::vector<ContentFile>& files, const std::vector<ContentFile>& overrides) {
     RegisterGameTypes(types);
     LoadOrThrow(content, files, overrides);
-    BuildMeshes(content);
     engine = std::make_unique<Engine>(std::move(host), content);
 }
 
 Application::~Application() {
     Log::Guard([this] { Quit(); });
+}
+
+void Application::MakeAllMeshes() const {
+    std::vector<Mesh*> meshes;
+    for (Asset* asset : content.AllAssets())
+        if (auto* mesh = dynamic_cast<Mesh*>(asset)) meshes.push_back(mesh);
+    SideBySide(meshes.size(), [&](size_t index) {
+        // A recipe that cannot be made stays unmade, and says so where it is first drawn.
+        try {
+            meshes[index]->Geometry();
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 void Application::AttachSpeaker(Speaker* speaker) { engine->AttachSpeaker(speaker); }

@@ -35,6 +35,9 @@ public:
     /// Quits, if that has not happened.
     ~Application();
 
+    /// Makes every mesh from its recipe now, side by side, rather than each as the world first shows it. Worth it
+    /// only where something else waits meanwhile, as the window opens beside the content. Before `Start`.
+    void MakeAllMeshes() const;
     /// Null for a silent game. Loops that began before it are heard from then on; single sounds before it are not.
     void AttachSpeaker(Speaker* speaker);
     /// Loads the first scene and begins start-up. Before this the host may set the screen's size and attach a speaker.

@@ -35,8 +35,10 @@ void Play(const std::string& dataFolder, const std::string& scene, std::optional
     // Reading the content and opening the window take about as long as each other, so they overlap. Nothing else
     // touches the engine, and this thread makes no object, until the content is in.
     std::future<std::unique_ptr<Application>> loading = std::async(std::launch::async, [&] {
-        return std::make_unique<Application>(Host{&clock, &random, &NativeFileSystem(), dataFolder},
-                                             ReadContentFolder(contentFolder));
+        auto application = std::make_unique<Application>(Host{&clock, &random, &NativeFileSystem(), dataFolder},
+                                                         ReadContentFolder(contentFolder));
+        application->MakeAllMeshes();
+        return application;
     });
     Window window({.title = "Velmora",
                    .desktopId = "org.velmora.Velmora",
