@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drive/frame_stats.h"
+#include "drive/panel_watch.h"
 #include "engine/assets/content.h"
 #include "engine/host.h"
 #include "engine/widgets/widgets.h"
@@ -120,6 +121,7 @@ private:
     Vec2 Flip(Vec2 point) const { return {point.x, static_cast<float>(options.size.y) - point.y}; }
 
     SeededRandom random;
+    PanelWatch panels;
     int64_t framesRun = 0;
     std::unique_ptr<OffscreenSurface> surface;
     std::unique_ptr<Application> application;

@@ -23,6 +23,8 @@ struct FrameStats {
     DrawStats heaviest;
     /// Frames in which less than half of the player's body could be seen.
     int64_t playerHiddenFrames = 0;
+    /// Panels that the game opened without a tap or a press asking for them.
+    int64_t interruptions = 0;
 
     void TimeFrame(const std::function<void()>& runFrame);
     void TimeDrawing(const std::function<DrawStats()>& draw);

@@ -39,6 +39,16 @@ std::optional<RaycastHit> FirstDrawnHit(Vec3 from, Vec3 to) {
 
 }  // namespace
 
+LookingOn::LookingOn(DrivenGame& game, Eyes& eyes) : game(game), before(game.afterFrame) {
+    eyes.Look();
+    game.afterFrame = [&eyes, before = before] {
+        if (before) before();
+        eyes.Look();
+    };
+}
+
+LookingOn::~LookingOn() { game.afterFrame = before; }
+
 std::string OneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
     return text;
@@ -57,6 +67,7 @@ bool Eyes::Glimpse::Update(bool isInView, double now) {
 
 void Eyes::Look() {
     arrowExit.reset();
+    arrowNow.reset();
     if (!game.IsReady()) return;
     camera = Camera::Main();
     if (!camera) return;
@@ -142,6 +153,7 @@ void Eyes::FollowGuideArrow(double now) {
     const bool isDrawn = guide && guide->Self().IsActiveInHierarchy() && guide->mr && guide->mr->IsEnabled() &&
                          guide->mr->color.a >= leastArrowAlpha;
     std::optional<Vec3> exit;
+    arrowNow.reset();
     if (isDrawn) {
         const SceneObject& ribbon = guide->Self();
         const Vec3 tail = WithY(ribbon.Position(), 0);
@@ -151,11 +163,19 @@ void Eyes::FollowGuideArrow(double now) {
         while (reach + arrowStep <= length && IsOnScreen(tail + along * (reach + arrowStep))) reach += arrowStep;
         // Where the whole arrow is on screen, so is what it points at.
         if (reach + arrowStep <= length) exit = tail + along * reach;
+        if (reach > 0 || IsOnScreen(tail)) arrowNow = Arrow{tail, tail + along * length};
     }
     // A new arrow, or one that has moved on, is taken in afresh.
     if (!exit) arrow = {};
     arrow.Update(exit.has_value(), now);
     if (arrow.isKnown) arrowExit = exit;
+    if (!arrowNow) arrowSeen = {};
+    arrowSeen.Update(arrowNow.has_value(), now);
+}
+
+bool Eyes::IsInSight(const Entity& thing) const {
+    return camera && thing.transform &&
+           IsInView(thing.transform->Position() + Vec3{0, lookHeight, 0}, thingRadius, thing.transform.Get());
 }
 
 bool Eyes::HasSeen(Vec3 point) const {
