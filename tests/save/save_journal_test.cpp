@@ -137,6 +137,7 @@ void Play(TestStore& game, int seconds) {
 
 TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
     const FileTree played = PlayedTwice();
+    int behind = 0;
     for (int first = 0;; ++first) {
         const std::optional<FileTree> stopped = [&]() -> std::optional<FileTree> {
             TestStore game;
@@ -150,8 +151,13 @@ TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
             return game.files.Tree(game.data);
         }();
         if (!stopped) break;
+        // Only a stop after the journal's commit and before the save folder had all of it leaves the next save
+        // anything to overwrite that it must not; every other stop is a single fault.
+        const auto record = SaveDataModels::SaveGenerations::Parse(stopped->at("/SaveData_Journal/Generations.json"));
+        if (record->journal.generation == record->live.generation) continue;
+        ++behind;
 
-        for (int second = 0; second < 12; ++second) {
+        for (int second = 0; second < 40; ++second) {
             SCOPED_TRACE(fmt::format("stopped at operations {} and {}", first, second));
             TestStore next;
             next.Put(next.data, *stopped);
@@ -171,6 +177,7 @@ TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
             if (HasFailure()) return;
         }
     }
+    EXPECT_GT(behind, 3);
 }
 
 TEST(SaveJournal, AWholeSaveCopiedOverTheJournalIsLoadedAndTheJournalKeptAside) {
