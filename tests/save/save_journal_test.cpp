@@ -180,6 +180,44 @@ TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
     EXPECT_GT(behind, 3);
 }
 
+TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopInTheNextLoseNothing) {
+    const FileTree played = PlayedTwice();
+    int behind = 0;
+    for (int failing = 0, stop = 0;; ++stop) {
+        SCOPED_TRACE(fmt::format("failed at operation {}, then stopped at {}", failing, stop));
+        TestStore game;
+        game.Put(game.data, played);
+        game.Load();
+        Play(game, 5);
+        game.files.Inject(MemoryFileSystem::Fault::Error, failing);
+        game.Save();
+        if (!game.files.HasStruck()) break;
+        const auto record =
+            SaveDataModels::SaveGenerations::Parse(game.files.Read(game.data + "/SaveData_Journal/Generations.json"));
+        // As above, only a save folder left behind the journal is of interest, and now within one run.
+        if (stop == 40 || record->journal.generation == record->live.generation) {
+            ++failing;
+            stop = -1;
+            continue;
+        }
+        behind += stop == 0;
+        const std::string committed = Signature(game);
+        Play(game, 6);
+        const std::string saved = Signature(game);
+        game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
+        game.Save();
+        game.files.Heal();
+        game.log.TakeErrors();
+        game.log.warnings.clear();
+
+        game.Load();
+        EXPECT_THAT(Signature(game), AnyOf(committed, saved));
+        EXPECT_THAT(game.log.warnings, IsEmpty());
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(behind, 3);
+}
+
 TEST(SaveJournal, AWholeSaveCopiedOverTheJournalIsLoadedAndTheJournalKeptAside) {
     FileTree tree = PlayedTwice();
     const FileTree journal = Below(tree, "/SaveData_Journal");
