@@ -63,6 +63,7 @@ void RenewBackup(SaveJSONUtility& io) {
     io.CopyFolder(save, folders.fresh);
     if (io.failures.size() != earlierFailures) return;
     io.Try([&] {
+        for (const std::string& folder : {folders.backup, folders.old}) io.SetAsideWhatIsInTheWay(folder, true);
         if (io.files.FolderExists(folders.backup)) io.files.Rename(folders.backup, folders.old);
         io.files.Rename(folders.fresh, folders.backup);
         RetireOldBackup(io, folders);

@@ -47,6 +47,10 @@ public:
     bool HoldsFiles(const std::string& folder);
     /// With the folders above it. Throws when it cannot.
     void CreateFolder(const std::string& path);
+    /// A file where a folder of the path belongs, or what stands where the path itself belongs (a file for a folder,
+    /// a folder for a file), would fail every later save: it is moved into a new aside folder. False when nothing was
+    /// in the way, or it could not be moved.
+    bool SetAsideWhatIsInTheWay(const std::string& path, bool isFolder);
 
     FileSystem& files;
     const std::string dataFolder;
@@ -59,10 +63,6 @@ private:
     bool LoadInto(Field record, const std::string& filePath, const SaveDataModels::SaveFormat& format);
     void CopyFile(const std::string& source, const std::string& destination, Unreadable unreadable);
     void Replace(const std::string& filePath, const std::string& text);
-    /// A file where a folder of the path belongs, or what stands where the path itself belongs (a file for a folder,
-    /// a folder for a file), would fail every later save: it is moved into a new aside folder. False when nothing was
-    /// in the way, or it could not be moved.
-    bool SetAsideWhatIsInTheWay(const std::string& path, bool isFolder);
 };
 
 /// A new name beside the save folder, for what the game keeps and never deletes.

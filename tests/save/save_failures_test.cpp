@@ -162,15 +162,20 @@ TEST(FailingSaves, WhatStandsWhereTheSaveBelongsIsKeptAsideAndSavingGoesOn) {
     // A path ending in "/x" puts a folder where a file belongs; any other, a file where a folder belongs.
     for (const std::string obstacle :
          {"/SaveData_Journal/Settings.dat/x", "/SaveData_Journal", "/SaveData_Journal/Generations.json/x",
-          "/SaveData/PlayerInfo.dat/x", "/SaveData", "/SaveData/FloorGroupListSaveData", "/SaveData.tmp/x"}) {
+          "/SaveData/PlayerInfo.dat/x", "/SaveData", "/SaveData/FloorGroupListSaveData", "/SaveData.tmp/x",
+          "/SaveData_Backup"}) {
         SCOPED_TRACE(obstacle);
         TestStore game;
         game.files.Put(game.data + obstacle, "in the way");
         game.Load();
-        game.Get<PlayerInfoSaveData>().playTime = 55;
         game.Get<FloorGroupListSaveData>().floorGroups.push_back(std::make_shared<FloorGroupSaveData>(
             "quarry", RecordList<FloorSaveData>{std::make_shared<FloorSaveData>("q01")}));
-        game.Save();
+        // Twice, with a backup due each time, as the first finds no save folder to copy.
+        for (const int playTime : {55, 60}) {
+            game.Get<PlayerInfoSaveData>().playTime = playTime;
+            game.engine->clocks.elapsed += 200;
+            game.Save();
+        }
         EXPECT_THAT(game.failures, IsEmpty());
         EXPECT_THAT(game.log.warnings, testing::Contains(HasSubstr("stood where the save belongs; it is kept in")));
         const std::string name = obstacle.substr(0, obstacle.ends_with("/x") ? obstacle.size() - 2 : obstacle.size());
@@ -181,10 +186,9 @@ TEST(FailingSaves, WhatStandsWhereTheSaveBelongsIsKeptAsideAndSavingGoesOn) {
         };
         EXPECT_TRUE(holdsIt(1) || holdsIt(2)) << kept;
 
-        game.Get<PlayerInfoSaveData>().playTime = 60;
-        game.Save();
         game.Load();
         EXPECT_EQ(game.Get<PlayerInfoSaveData>().playTime, 60);
+        EXPECT_EQ(game.files.Tree(game.backup).count("/PlayerInfo.dat"), 1u);
         EXPECT_THAT(game.failures, IsEmpty());
     }
 }
