@@ -1,5 +1,5 @@
-// What is loaded from a data folder in any state, and what is owed to files that could not be used: nothing overwrites
-// them before they are copied aside, and they never reach the backup.
+// What is loaded from a data folder in any state, and what is owed to files that could not be used or that the game
+// did not write: nothing overwrites them before they are copied aside, and the damaged ones never reach the backup.
 #pragma once
 
 #include "save/save_json_utility.h"
