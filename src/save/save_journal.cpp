@@ -81,7 +81,11 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
 
     const std::string recordPath = GetGenerationsFilePath(io.dataFolder);
     const auto text = ReadIfAny(io.files, recordPath);
-    if (!text) return nullptr;
+    // Files without a record are not known to be the game's own at the next launch either, until a save records them.
+    if (!text) {
+        needsWrite = !snapshot->Files().empty();
+        return nullptr;
+    }
     const auto stored = SaveGenerations::Parse(*text);
     if (!stored) {
         io.log.emplace_back(LogType::Warning, "[SaveData] Ignoring the damaged " + recordPath);

@@ -151,10 +151,10 @@ TEST(FailingSaves, AnIdNeverLeadsOutOfItsFolder) {
         auto& loaded = game.Get<FloorGroupListSaveData>().floorGroups;
         loaded.at(0)->floors.push_back(std::make_shared<FloorSaveData>(id));
         loaded.push_back(std::make_shared<FloorGroupSaveData>(id, loaded.at(0)->floors));
-        const int writes = game.files.writeCount;
         game.Save();
         EXPECT_EQ(game.files.Tree(game.live), Of("v4")) << id;
-        EXPECT_EQ(game.files.writeCount, writes) << id;
+        for (const auto& [path, text] : game.files.Tree(game.data))
+            EXPECT_THAT(path, testing::ContainsRegex("^/SaveData(_Journal|_Kept_1)?/")) << id;
     }
 }
 

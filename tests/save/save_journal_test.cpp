@@ -109,6 +109,18 @@ TEST(SaveJournal, AHostileRecordIsIgnoredAndTheSaveFolderReadAsItIs) {
     }
 }
 
+TEST(SaveJournal, AStrayFileOfAStrangeNameCostsNotTheRecord) {
+    TestStore game;
+    Install(game, "v4");
+    game.files.Put(game.live + "/a\\b/stray.dat", "junk");
+    game.Load();
+    game.Save();
+    game.log.warnings.clear();
+    game.Load();
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+    EXPECT_EQ(game.files.Read(game.live + "/a\\b/stray.dat"), "junk");
+}
+
 TEST(SaveJournal, ASaveThatChangesNothingWritesNothing) {
     const FileTree played = PlayedTwice();
     TestStore game;
