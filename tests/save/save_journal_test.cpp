@@ -147,6 +147,23 @@ void Play(TestStore& game, int seconds) {
     game.Get<FloorGroupListSaveData>().currentFloorID = seconds % 2 ? "q01" : "q02";
 }
 
+/// Plays on from what the game holds, stops the save at that operation, and loads what is left: what the game held
+/// before or the save, whole.
+void PlayAndStopThenExpectNothingLost(TestStore& game, int stop) {
+    const std::string held = Signature(game);
+    Play(game, 6);
+    const std::string saved = Signature(game);
+    game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
+    game.Save();
+    game.files.Heal();
+    game.log.TakeErrors();
+    game.log.warnings.clear();
+
+    game.Load();
+    EXPECT_THAT(Signature(game), AnyOf(held, saved)) << "The last launch lost or mixed a save.";
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+}
+
 TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
     const FileTree played = PlayedTwice();
     int behind = 0;
@@ -174,18 +191,7 @@ TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
             TestStore next;
             next.Put(next.data, *stopped);
             next.Load();
-            const std::string loaded = Signature(next);
-            Play(next, 6);
-            const std::string saved = Signature(next);
-            next.files.Inject(MemoryFileSystem::Fault::StopDead, second);
-            next.Save();
-            next.files.Heal();
-            next.log.TakeErrors();
-            next.log.warnings.clear();
-
-            next.Load();
-            EXPECT_THAT(Signature(next), AnyOf(loaded, saved)) << "The third launch lost or mixed a save.";
-            EXPECT_THAT(next.log.warnings, IsEmpty());
+            PlayAndStopThenExpectNothingLost(next, second);
             if (HasFailure()) return;
         }
     }
@@ -213,18 +219,7 @@ TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopInTheNextLoseNothing) {
             continue;
         }
         behind += stop == 0;
-        const std::string committed = Signature(game);
-        Play(game, 6);
-        const std::string saved = Signature(game);
-        game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
-        game.Save();
-        game.files.Heal();
-        game.log.TakeErrors();
-        game.log.warnings.clear();
-
-        game.Load();
-        EXPECT_THAT(Signature(game), AnyOf(committed, saved));
-        EXPECT_THAT(game.log.warnings, IsEmpty());
+        PlayAndStopThenExpectNothingLost(game, stop);
         if (HasFailure()) return;
     }
     EXPECT_GT(behind, 3);
