@@ -6,6 +6,7 @@
 #include "drive/driven_game.h"
 #include "drive/script.h"
 #include "drive/wav_speaker.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/system_clock.h"
 
 using namespace Velmora;
@@ -13,6 +14,8 @@ using namespace Velmora;
 namespace {
 
 int Play(const DriveOptions& options) {
+    // Two games on one data folder would write over each other's files.
+    const FolderLock lock(options.dataFolder);
     DrivenGame game(options);
     game.Boot();
     const bool succeeded = RunScript(game, std::cin, std::cout);
