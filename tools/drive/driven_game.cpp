@@ -68,7 +68,7 @@ void DrivenGame::RunFrame() {
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
-    if (IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
+    if (options.countsHiddenFrames && IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
     if (options.render) Draw();
     if (afterFrame) afterFrame();
 }

@@ -21,7 +21,7 @@ struct FrameStats {
     /// The frames again, without the time in which the processor did other work.
     std::vector<double> simThreadMs;
     DrawStats heaviest;
-    /// Frames in which less than half of the player's body could be seen.
+    /// Frames in which less than half of the player's body could be seen, when `DriveOptions` asks for them.
     int64_t playerHiddenFrames = 0;
 
     void TimeFrame(const std::function<void()>& runFrame);

@@ -11,7 +11,12 @@ namespace Velmora {
 
 class WidgetModule final : public EngineModule {
 public:
-    enum class Purpose { Picking, Drawing };
+    enum class Purpose {
+        Picking,
+        Drawing,
+        /// As for drawing, but only the screen canvases and in no order: what lies over the world.
+        Covering,
+    };
 
     PointerDispatcher pointers;
 
@@ -27,7 +32,8 @@ public:
     void RunQueuedLayouts();
     void UpdateLayout();
 
-    /// Every enabled widget that is not faded out, back to front. Valid until the next call or change to the scene.
+    /// Every enabled widget that is not faded out, back to front but when covering. Valid until the next call or change
+    /// to the scene.
     const std::vector<ShownWidget>& Shown(Purpose purpose);
 
 private:
@@ -40,6 +46,8 @@ private:
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
+    /// Where `shown` is sorted into, kept for its room.
+    std::vector<ShownWidget> sorting;
     /// Lists what has given way too, so that it can be seen when it is clear again.
     bool isJudgingWay = false;
 };

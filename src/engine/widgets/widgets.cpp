@@ -114,8 +114,7 @@ VisibleWidgets Widgets::Visible() {
 
 std::vector<SolidWidget> Widgets::SolidOnScreen() {
     std::vector<SolidWidget> solid;
-    for (const ShownWidget& item : Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Drawing)) {
-        if (item.state.isInWorld) continue;
+    for (const ShownWidget& item : Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Covering)) {
         Rect local;
         float alpha = 0;
         if (Image* image = dynamic_cast<Image*>(item.widget)) {
