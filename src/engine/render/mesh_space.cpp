@@ -13,6 +13,9 @@ namespace {
 
 /// Spare room around a mesh that has moved, so that a part that an animation sways leaves the tree alone.
 constexpr float slack = 0.25f;
+/// And room ahead of one that keeps going, for as many more moves like its last, but not for a leap.
+constexpr float movesAhead = 6;
+constexpr float farthestAhead = 1.5f;
 
 btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
@@ -65,9 +68,14 @@ void MeshSpace::Read(int index) {
     // One pose that is no number would spoil the tree for all.
     if (!std::isfinite(Length(bounds.min) + Length(bounds.max))) return;
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    const Vec3 centre = bounds.Center();
     if (entry.leaf) {
-        tree->update(entry.leaf, volume, slack);
+        const Vec3 ahead = (centre - std::exchange(entry.centre, centre)) * movesAhead;
+        const float reach = Length(ahead);
+        tree->update(entry.leaf, volume, ToBullet(reach > farthestAhead ? ahead * (farthestAhead / reach) : ahead),
+                     slack);
     } else {
+        entry.centre = centre;
         entry.leaf = tree->insert(volume, nullptr);
         entry.leaf->dataAsInt = index;
         ++addedSinceBalancing;

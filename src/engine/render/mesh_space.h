@@ -43,6 +43,8 @@ private:
         /// As read, to tell when they change.
         const Mesh* mesh = nullptr;
         int revision = 0;
+        /// Of the box as last read.
+        Vec3 centre{0};
         btDbvtNode* leaf = nullptr;
         bool isStale = false;
     };
