@@ -18,6 +18,7 @@ constexpr float movesAhead = 6;
 constexpr float farthestAhead = 1.5f;
 
 btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 
 struct Gatherer : btDbvt::ICollide {
     explicit Gatherer(std::vector<int>& found) : found(found) { found.clear(); }
@@ -67,19 +68,23 @@ void MeshSpace::Read(int index) {
     entry.revision = mesh->Revision();
     // One pose that is no number would spoil the tree for all.
     if (!std::isfinite(Length(bounds.min) + Length(bounds.max))) return;
-    btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
     const Vec3 centre = bounds.Center();
+    const Vec3 ahead = (centre - std::exchange(entry.centre, centre)) * movesAhead;
+    // Most moves stay inside the room left, and then the tree, which lies all over memory, is left alone.
+    if (entry.leaf && glm::all(glm::greaterThanEqual(bounds.min, entry.room.min)) &&
+        glm::all(glm::lessThanEqual(bounds.max, entry.room.max)))
+        return;
+    btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
     if (entry.leaf) {
-        const Vec3 ahead = (centre - std::exchange(entry.centre, centre)) * movesAhead;
         const float reach = Length(ahead);
         tree->update(entry.leaf, volume, ToBullet(reach > farthestAhead ? ahead * (farthestAhead / reach) : ahead),
                      slack);
     } else {
-        entry.centre = centre;
         entry.leaf = tree->insert(volume, nullptr);
         entry.leaf->dataAsInt = index;
         ++addedSinceBalancing;
     }
+    entry.room = {FromBullet(entry.leaf->volume.Mins()), FromBullet(entry.leaf->volume.Maxs())};
 }
 
 void MeshSpace::Refresh() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "engine/render/mesh.h"
 #include "engine/render/triangle_tree.h"
 
 struct btDbvt;
@@ -45,6 +46,8 @@ private:
         int revision = 0;
         /// Of the box as last read.
         Vec3 centre{0};
+        /// The box in the tree, which leaves room around the mesh.
+        Bounds room;
         btDbvtNode* leaf = nullptr;
         bool isStale = false;
     };
