@@ -28,6 +28,9 @@ struct InMeshSpace {
     float FirstCrossing(Vec3 from, Vec3 to) const {
         return triangles ? triangles->FirstCrossing(inverse * Vec4{from, 1}, inverse * Vec4{to, 1}) : missed;
     }
+    bool Crosses(Vec3 from, Vec3 to) const {
+        return triangles && triangles->Crosses(inverse * Vec4{from, 1}, inverse * Vec4{to, 1});
+    }
 
     Mat4 inverse{1};
     const TriangleTree* triangles = nullptr;
@@ -58,7 +61,7 @@ std::vector<SightLines::Blocker> SightLines::Blockers(Vec3 eye, std::span<const 
         const InMeshSpace space(*renderer);
         uint64_t hidden = 0;
         for (size_t index = 0; index < points.size(); index++)
-            if (space.FirstCrossing(points[index], eye) <= 1) hidden |= uint64_t{1} << index;
+            if (space.Crosses(points[index], eye)) hidden |= uint64_t{1} << index;
         if (hidden != 0) blockers.push_back({renderer, hidden});
     }
     return blockers;

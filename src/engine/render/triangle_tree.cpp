@@ -104,7 +104,11 @@ void TriangleTree::Split(uint32_t node, std::vector<Vec3>& centres) {
     Split(children + 1, centres);
 }
 
-float TriangleTree::FirstCrossing(Vec3 from, Vec3 to) const {
+float TriangleTree::FirstCrossing(Vec3 from, Vec3 to) const { return Walk(from, to, false); }
+
+bool TriangleTree::Crosses(Vec3 from, Vec3 to) const { return Walk(from, to, true) <= 1; }
+
+float TriangleTree::Walk(Vec3 from, Vec3 to, bool isAnyEnough) const {
     if (nodes.empty()) return missed;
     const Segment segment(from, to);
     float first = missed;
@@ -124,6 +128,7 @@ float TriangleTree::FirstCrossing(Vec3 from, Vec3 to) const {
             const Triangle& triangle = triangles[index];
             first = std::min(first, segment.Crossing(triangle.a, triangle.b, triangle.c));
         }
+        if (isAnyEnough && first <= 1) break;
     }
     return first;
 }

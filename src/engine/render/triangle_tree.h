@@ -15,6 +15,8 @@ public:
 
     /// Where the segment first meets a triangle, from 0 to 1 along it; above 1 when it meets none. Both faces count.
     float FirstCrossing(Vec3 from, Vec3 to) const;
+    /// Whether it meets any, which takes less finding.
+    bool Crosses(Vec3 from, Vec3 to) const;
 
 private:
     /// A leaf holds `count` triangles from `first`; an inner node has `count` 0 and its children at `first` and
@@ -29,6 +31,8 @@ private:
     };
 
     void Split(uint32_t node, std::vector<Vec3>& centres);
+    /// The first crossing, or any when that is enough.
+    float Walk(Vec3 from, Vec3 to, bool isAnyEnough) const;
 
     std::vector<Node> nodes;
     std::vector<Triangle> triangles;
