@@ -58,14 +58,18 @@ void MeshSpace::Remove(MeshRenderer& renderer) {
 void MeshSpace::Read(int index) {
     Entry& entry = entries[index];
     Mesh* mesh = entry.renderer->mesh.Get();
-    entry.mesh = mesh;
     if (!mesh) {
+        entry.mesh = nullptr;
         if (entry.leaf) tree->remove(std::exchange(entry.leaf, nullptr));
         if (std::ranges::find(meshless, index) == meshless.end()) meshless.push_back(index);
         return;
     }
-    const Bounds bounds = mesh->LocalBounds().Transformed(entry.renderer->Self().WorldMatrix());
-    entry.revision = mesh->Revision();
+    // A mesh that stays the same is not read again: it lies elsewhere in memory.
+    if (mesh != std::exchange(entry.mesh, mesh)) {
+        entry.local = mesh->LocalBounds();
+        entry.revision = mesh->Revision();
+    }
+    const Bounds bounds = entry.local.Transformed(entry.renderer->Self().WorldMatrix());
     // One pose that is no number would spoil the tree for all.
     if (!std::isfinite(Length(bounds.min) + Length(bounds.max))) return;
     const Vec3 centre = bounds.Center();
@@ -134,7 +138,10 @@ const std::vector<MeshRenderer*>& MeshSpace::Along(std::span<const Vec3> starts,
     for (int index : foundEntries) {
         Entry& entry = entries[index];
         const Mesh* mesh = entry.renderer->mesh.Get();
-        if (mesh != entry.mesh || (mesh && mesh->Revision() != entry.revision)) Read(index);
+        if (mesh != entry.mesh || (mesh && mesh->Revision() != entry.revision)) {
+            entry.mesh = nullptr;
+            Read(index);
+        }
         if (entry.renderer->mesh) found.push_back(entry.renderer);
     }
     return found;

@@ -41,9 +41,10 @@ private:
     struct Entry {
         /// Null while the entry is free.
         MeshRenderer* renderer = nullptr;
-        /// As read, to tell when they change.
+        /// The mesh, its revision and its own box as read, to tell when they change.
         const Mesh* mesh = nullptr;
         int revision = 0;
+        Bounds local;
         /// Of the box as last read.
         Vec3 centre{0};
         /// The box in the tree, which leaves room around the mesh.
