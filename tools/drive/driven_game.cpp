@@ -70,7 +70,7 @@ void DrivenGame::RunFrame() {
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
-    if (IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
+    if (options.countsHiddenFrames && IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
     for (const std::string& panel : panels.Look(SecondsRun())) {
         ++stats.interruptions;
         if (options.trace) std::cerr << fmt::format("[panels] {:.1f} s: {} opened unasked\n", SecondsRun(), panel);

@@ -41,6 +41,8 @@ struct DriveOptions {
     bool render = false;
     /// The autoplayer tells each errand on standard error.
     bool trace = false;
+    /// Counts `playerHiddenFrames`, which takes a look at the screen after every frame: only where they can be asked.
+    bool countsHiddenFrames = false;
     /// The machine's own when null.
     FileSystem* files = nullptr;
     /// Hears the game, in step with its frames, when not null.

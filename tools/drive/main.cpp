@@ -26,7 +26,8 @@ int Play(const DriveOptions& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    DriveOptions options;
+    // Any line of the script may ask for the figures.
+    DriveOptions options{.countsHiddenFrames = true};
     options.contentFolder = Application::DefaultContentFolder();
     std::pair size{options.size.x, options.size.y};
     std::string clock, soundFile;
