@@ -94,7 +94,7 @@ TEST(HudFraming, TheCampStandsClearOfTheBarsAndButtonsOnEveryScreen) {
                     << name << " under " << widget.canvas->name << " at " << size.x << "x" << size.y;
         }
         // He stands at the centre of what the display leaves free.
-        const Rect free = HudFraming::FreeRect({"Joystick", "Hint"}, 0.25f, 0.3f);
+        const Rect free = HudFraming::FreeRect({"Joystick", "Hint", "LocationOverlay"}, 0.25f, 0.3f);
         const Vec2 player{Camera::Main()->WorldToScreenPoint(game.PlayerPosition())};
         EXPECT_LT(Distance(player, free.Center()), 0.03f * size.y) << size.x << "x" << size.y;
         // And what the camera frames fits in it, as clear of the columns down the sides as of the bars: of a screen

@@ -14,6 +14,7 @@
 // display. It eases to a new frame, as the display gains or loses a button.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,17 @@ public:
     void Describe(Fields& fields) override;
     /// The free rectangle of the screen as the display stands now, in screen pixels from the bottom left.
     static Rect FreeRect(const std::vector<std::string>& ignored, float reach, float largest);
+    /// The free rectangle as it was last measured, for what must keep clear of the display every frame; none before
+    /// the first measurement.
+    std::optional<Rect> Measured() const { return measured; }
 
 private:
     void OnEnabled() override;
     void LateUpdate() override;
-    Rect Wanted() const;
+    Rect Wanted(Rect free) const;
 
     Rect target{{0, 0}, {1, 1}};
+    std::optional<Rect> measured;
     float sinceMeasured = 0;
 };
 
