@@ -28,6 +28,18 @@ std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camer
     return points;
 }
 
+std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera, float grow) {
+    const std::vector<Vec3> points = Points(body, camera, grow);
+    if (points.empty()) return std::nullopt;
+    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (Vec3 point : points) {
+        const Vec3 place = camera.WorldToScreenPoint(point);
+        if (place.z <= 0) return std::nullopt;
+        box = {glm::min(box.min, Vec2{place}), glm::max(box.max, Vec2{place})};
+    }
+    return box;
+}
+
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
     const std::vector<Vec3> points = Points(body, camera);
     if (points.empty()) return 1;

@@ -4,6 +4,7 @@
 // counts), and no widget of a screen canvas is drawn over it. It tests what is drawn, so it holds without a screen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/math.h"
@@ -17,6 +18,9 @@ namespace BodySight {
 
 /// Empty when the body draws nothing. `grow` widens the spread to each side and raises its top, in world units.
 std::vector<Vec3> Points(const SceneObject& body, const Camera& camera, float grow = 0);
+/// The box around the points on the screen, in pixels from the bottom left; none when the body draws nothing or any of
+/// it is behind the camera.
+std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera, float grow = 0);
 /// The share of the points that show, from 0 to 1; 1 when the body draws nothing, as there is nothing to look for.
 float SeenShare(const SceneObject& body, const Camera& camera);
 
