@@ -24,7 +24,7 @@ public:
     /// never lies under the interface or under another sign, or is read in part.
     bool givesWay = false;
     /// Of two world canvases that give way and meet, the one of the higher precedence stays and the other goes; of
-    /// equals, the nearer stays.
+    /// equals, one with a control that a touch works, and then the nearer.
     int precedence = 0;
     /// Whether world canvases give way to what this screen canvas draws. The joystick under the finger needs no room:
     /// the finger is over that place anyway.

@@ -3,10 +3,12 @@
 // button or solid picture of it runs off the screen or meets a text, a visible image or a control of a screen canvas,
 // or while it meets a sign that comes before it, and fades back in when it is clear. A control counts by the whole
 // area that a touch lands on, which is often wider than its face: a sign inside that margin reads as part of the
-// control. Of two signs that meet, the one of the higher precedence stays, and of equals the nearer, which is drawn
-// over the other; they are judged by the rectangle around each, so that a sign never shows half hidden behind another.
+// control. Of two signs that meet, the one of the higher precedence stays, then the one with a control that a touch
+// works, and then the nearer, which is drawn over the other; they are judged by the rectangle around each, so that a
+// sign never shows half hidden behind another.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/input/screen.h"
 #include "engine/time.h"
@@ -85,22 +87,27 @@ void WidgetModule::GiveWay() {
             inTheWay.push_back(*mark);
     }
     const std::unordered_map<const Canvas*, std::vector<Rect>> marks = SignMarks(all);
+    // A sign that a touch works, such as a prompt to repair, is what the player came for.
+    std::unordered_set<const Canvas*> controlled;
+    for (const ShownWidget& item : all)
+        if (item.state.isInWorld && dynamic_cast<const Selectable*>(item.widget) && item.widget->CatchesTouches())
+            controlled.insert(&item.state.canvas->Root());
 
     struct Sign {
         Canvas* canvas;
+        bool isControlled;
         /// How far in front of the camera it stands.
         float depth;
+
+        auto Order() const { return std::tuple{-canvas->precedence, !isControlled, depth, canvas->serial}; }
     };
     std::vector<Sign> signs;
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
-        signs.push_back({canvas.Get(), mapping ? mapping->matrix[3].w : INFINITY});
+        signs.push_back({canvas.Get(), controlled.contains(canvas.Get()), mapping ? mapping->matrix[3].w : INFINITY});
     }
-    std::ranges::sort(signs, [](const Sign& a, const Sign& b) {
-        return std::tuple{-a.canvas->precedence, a.depth, a.canvas->serial} <
-               std::tuple{-b.canvas->precedence, b.depth, b.canvas->serial};
-    });
+    std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });
 
     const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
     const float returnRoom = signReturnRoom * static_cast<float>(std::min(Screen::Width(), Screen::Height()));

@@ -16,13 +16,6 @@
 #include "views/world/keep_in_sight.h"
 
 namespace Velmora {
-namespace {
-
-/// Around the body as the sight test spreads its points, raised by this much in the world to take in the helmet.
-constexpr float headroom = 0.25f;
-
-}  // namespace
-
 void ClearOfBody::Describe(Fields& fields) { fields("rise", rise)("margin", margin); }
 
 void ClearOfBody::OnCreated() {
@@ -41,7 +34,7 @@ float ClearOfBody::Needed() const {
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = Self().Get<RectTransform>();
     if (!body || !camera || !rect || rect->Height() <= 0) return 0;
-    const std::optional<Rect> seen = BodySight::ScreenBox(*body, *camera, headroom);
+    const std::optional<Rect> seen = BodySight::ScreenBox(*body, *camera);
     if (!seen) return 0;
 
     // Pixels to the label's unit, as the canvas and any panel around it scale it.

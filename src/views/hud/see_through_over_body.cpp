@@ -13,13 +13,6 @@
 #include "views/world/keep_in_sight.h"
 
 namespace Velmora {
-namespace {
-
-/// Around the body as the sight test spreads its points, raised by this much in the world to take in the helmet.
-constexpr float headroom = 0.25f;
-
-}  // namespace
-
 void SeeThroughOverBody::Describe(Fields& fields) { fields("over", over)("easing", easing); }
 
 void SeeThroughOverBody::OnCreated() {
@@ -42,7 +35,7 @@ float SeeThroughOverBody::Wanted() const {
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = Self().Get<RectTransform>();
     if (!body || !camera || !rect) return authored;
-    const std::optional<Rect> seen = BodySight::ScreenBox(*body, *camera, headroom);
+    const std::optional<Rect> seen = BodySight::ScreenBox(*body, *camera);
     return seen && !IsEmpty(Intersection(rect->ScreenRect(), *seen)) ? over : authored;
 }
 

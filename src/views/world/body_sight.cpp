@@ -28,8 +28,10 @@ std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camer
     return points;
 }
 
-std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera, float grow) {
-    const std::vector<Vec3> points = Points(body, camera, grow);
+std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera) {
+    // Around the body as the sight test spreads its points, raised by this much in the world.
+    constexpr float headroom = 0.25f;
+    const std::vector<Vec3> points = Points(body, camera, headroom);
     if (points.empty()) return std::nullopt;
     Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (Vec3 point : points) {

@@ -18,9 +18,10 @@ namespace BodySight {
 
 /// Empty when the body draws nothing. `grow` widens the spread to each side and raises its top, in world units.
 std::vector<Vec3> Points(const SceneObject& body, const Camera& camera, float grow = 0);
-/// The box around the points on the screen, in pixels from the bottom left; none when the body draws nothing or any of
-/// it is behind the camera.
-std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera, float grow = 0);
+/// The box on the screen around the points, raised to take in the helmet, in pixels from the bottom left: where a
+/// label or a picture of the interface would lie over him. None when the body draws nothing or any of it is behind
+/// the camera.
+std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera);
 /// The share of the points that show, from 0 to 1; 1 when the body draws nothing, as there is nothing to look for.
 float SeenShare(const SceneObject& body, const Camera& camera);
 

@@ -155,6 +155,13 @@ TEST(GiveWay, OfTwoSignsThatMeetTheNearerStaysUnlessTheOtherComesFirst) {
     stage.back->Get<Canvas>()->precedence = 1;
     stage.RunFrames(30);
     EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back"))) << "the one that comes first stays";
+    // So does one with a control that a touch works, as a prompt that the player came for.
+    stage.back->Get<Canvas>()->precedence = 0;
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Front")));
+    stage.back->FindDescendant("Plate")->Add<Button>();
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back"))) << "the one with a control stays";
 
     // A sign that gives way to the interface takes no room from the other.
     stage.Get("Bar").SetAnchoredPosition({-150, 0});
