@@ -66,7 +66,6 @@ TEST(LocationIcon, KeepsClearOfTheColumnsOfButtonsAtTheSides) {
         const Rect pointer = icon.gpsIcon->GetRectTransform().ScreenRect();
         EXPECT_GE(pointer.min.x, free.min.x) << way.x << ", " << way.z;
         EXPECT_LE(pointer.max.x, free.max.x) << way.x << ", " << way.z;
-        EXPECT_LE(pointer.max.y, free.max.y) << way.x << ", " << way.z;
     }
     drill.owner->transform->SetPosition(home);
 }

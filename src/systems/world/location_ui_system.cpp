@@ -123,16 +123,17 @@ void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIco
     const float side = component->paddingSides * Canvas::ScaleFactor();
     Vec2 low{size.x / 2 + side, component->calibratedPaddingBottom};
     Vec2 high = screen - size / 2.0f - Vec2{side, component->calibratedPaddingTop};
-    // The bars and the columns of buttons down the sides take more of some screens than the paddings allow for, and
-    // more as buttons come; a marker keeps clear of what they took when last measured, with room for the pointer as
-    // it turns and the framing's margin.
+    // The columns of buttons down the sides take more of some screens than the side paddings allow for, and more as
+    // buttons come; a marker keeps clear of what they took when last measured, with room for the pointer as it turns
+    // and the framing's margin. Above and below, the paddings keep it from the bars and the corner buttons, and a panel
+    // that rises from the bottom, as the upgrades do, does not push it up over the player.
     const Ref<HudFraming> framing = Camera::Main()->Self().Get<HudFraming>();
     if (const std::optional<Rect> free = framing ? framing->Measured() : std::nullopt) {
         const Vec2 pointer = icon.gpsIcon->GetRectTransform().Size() * Canvas::ScaleFactor();
         const float room = framing->margin * std::min(screen.x, screen.y);
-        const Vec2 reach{std::max({size.x, size.y, pointer.x, pointer.y}) / 2 + room};
-        low = glm::max(low, free->min + reach);
-        high = glm::min(high, free->max - reach);
+        const float reach = std::max({size.x, size.y, pointer.x, pointer.y}) / 2 + room;
+        low.x = std::max(low.x, free->min.x + reach);
+        high.x = std::min(high.x, free->max.x - reach);
     }
     const Vec2 place = point.z < 0 ? high - Vec2(point) : Vec2(point);
     icon.rt->Self().SetPosition({Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y), 0});
