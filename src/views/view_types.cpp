@@ -11,6 +11,7 @@
 #include "views/hud/explosive_canvas.h"
 #include "views/hud/pop_up_canvas.h"
 #include "views/hud/quest_canvas.h"
+#include "views/hud/see_through_over_body.h"
 #include "views/hud/swipe_to_move_canvas.h"
 #include "views/hud/timer_canvas.h"
 #include "views/menus/field_item_canvas.h"
@@ -47,7 +48,7 @@ void RegisterViewTypes(TypeRegistry& types) {
     types.Add<AGameCanvas, AllCanvases, FadeLayer>();
     types.Add<AnimationEventListener, ComeHereCanvas, RewardMinerCanvas, UpgradeMinerTentCanvas>();
     types.Add<TutorialArrow, HudClearance, HudFraming, KeepInSight>();
-    types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, ClearOfBody, QuestCanvas>();
+    types.Add<CoinCanvas, TokenCanvas, PopUpCanvas, ClearOfBody, SeeThroughOverBody, QuestCanvas>();
     types.Add<SettingCanvas, ToggleSwitch>();
     types.Add<MissionCanvas, MissionPanel, MissionItemPanel, MissionCompletionistPanel>();
 

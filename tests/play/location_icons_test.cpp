@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "drive/autoplay/autoplayer.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "model/components/location_component.h"
 #include "model/components/location_ui_component.h"
 #include "support/playtest.h"
+#include "views/world/hud_framing.h"
 
 namespace Velmora {
 namespace {
@@ -40,6 +43,31 @@ TEST_F(LocationIcons, HideNearbyAndOtherwisePointFromInsideTheScreen) {
         EXPECT_GT(glm::dot(Vec2(-icon.gpsIcon->Self().Up()), onScreen), 0.9f) << way.x << ", " << way.z;
         EXPECT_TRUE(icon.animator->GetBool("boo_minimized"));
     }
+}
+
+// On the first floor, once its columns of buttons have come, they reach further in than the overlay's paddings allow
+// for; the drill's marker keeps clear of them wherever the drill lies off the screen.
+TEST(LocationIcon, KeepsClearOfTheColumnsOfButtonsAtTheSides) {
+    Playtest game;
+    Autoplay(game, 300);
+    const Ref<HudFraming> framing = Camera::Main()->Self().Get<HudFraming>();
+    ASSERT_TRUE(framing);
+    const Rect free = framing->Measured().value();
+    ASSERT_GT(free.min.x, 0) << "a column on the left";
+    ASSERT_LT(free.max.x, 540) << "and on the right";
+
+    LocationComponent& drill = game.First<LocationComponent>();
+    const LocationIconComponent& icon = game.First<LocationIconComponent>();
+    const Vec3 home = drill.owner->transform->Position();
+    for (Vec3 way : {Vec3{-30, 0, 0}, {30, 0, 0}, {-30, 0, 20}, {30, 0, 20}, {-30, 0, -20}, {0, 0, 60}}) {
+        drill.owner->transform->SetPosition(game.PlayerPosition() + way);
+        game.Wait(2);
+        ASSERT_TRUE(icon.animator->GetBool("boo_minimized")) << "at the edge";
+        const Rect pointer = icon.gpsIcon->GetRectTransform().ScreenRect();
+        EXPECT_GE(pointer.min.x, free.min.x) << way.x << ", " << way.z;
+        EXPECT_LE(pointer.max.x, free.max.x) << way.x << ", " << way.z;
+    }
+    drill.owner->transform->SetPosition(home);
 }
 
 TEST_F(LocationIcons, CanBeHiddenDestroyedAndMadeAgain) {

@@ -95,9 +95,18 @@ TEST(HudFraming, TheCampStandsClearOfTheBarsAndButtonsOnEveryScreen) {
                     << name << " under " << widget.canvas->name << " at " << size.x << "x" << size.y;
         }
         // He stands at the centre of what the display leaves free.
-        const Rect free = HudFraming::FreeRect({"Joystick", "Hint"}, 0.25f, 0.3f);
+        const Rect free = HudFraming::FreeRect({"Joystick", "Hint", "LocationOverlay"}, 0.25f, 0.3f);
         const Vec2 player{Camera::Main()->WorldToScreenPoint(game.PlayerPosition())};
         EXPECT_LT(Distance(player, free.Center()), 0.03f * size.y) << size.x << "x" << size.y;
+        // And what the camera frames fits in it, as clear of the columns down the sides as of the bars: of a screen
+        // taller than the camera's shape, only that shape.
+        const Camera& camera = *Camera::Main();
+        const Rect frame{camera.frame.min * Vec2{size}, camera.frame.max * Vec2{size}};
+        const float shapeHeight = std::min(frame.Size().y, frame.Size().x / camera.keepWidthBelowAspect);
+        EXPECT_GE(frame.min.x, free.min.x - 1) << size.x << "x" << size.y;
+        EXPECT_LE(frame.max.x, free.max.x + 1) << size.x << "x" << size.y;
+        EXPECT_GE(frame.Center().y - shapeHeight / 2, free.min.y - 1) << size.x << "x" << size.y;
+        EXPECT_LE(frame.Center().y + shapeHeight / 2, free.max.y + 1) << size.x << "x" << size.y;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "model/components/hud_components.h"
 #include "model/components/player_input_component.h"
@@ -58,6 +59,27 @@ TEST(Steering, TheJoystickStaysInReachAndACancelledTouchStopsThePlayer) {
     game.Wait(0.5f);
     EXPECT_EQ(game.PlayerPosition(), stopped);
     EXPECT_FALSE(pad->virtualPadRoot->IsActiveSelf());
+}
+
+// The camera keeps him where he stood, so a drag that starts on him keeps the joystick over him throughout.
+TEST(Steering, TheJoystickAllButGoesWhileItLiesOverThePlayer) {
+    Playtest game{field};
+    const auto pad = game.First<SwipeToMoveUIComponent>().owner->transform->Parent()->GetInChildren<VirtualPadUI>();
+    const CanvasGroup& look = *pad->virtualPadRoot->Get<CanvasGroup>();
+    const Vec3 player = Camera::Main()->WorldToScreenPoint(game.PlayerPosition());
+    const Vec2 onHim{player.x, 960 - player.y};
+    // Faint over him, as authored elsewhere.
+    for (const auto& [start, alpha] : {std::pair{onHim, 0.2f}, {thumb, 0.45f}}) {
+        game.Down(start);
+        EXPECT_NEAR(look.alpha, alpha, 0.02f) << "as it shows";
+        game.Move(start + Vec2{60, -80});
+        game.Wait(0.5f);
+        EXPECT_NEAR(look.alpha, alpha, 0.02f) << "while he runs";
+        // The joystick's own rules hold: it stands where the finger went down, and the knob follows the finger.
+        EXPECT_EQ(Vec2(pad->virtualPadRoot->Position()), (Vec2{start.x, 960 - start.y}));
+        EXPECT_NE(pad->padObject->Self().Position(), pad->virtualPadRoot->Position());
+        game.Up();
+    }
 }
 
 TEST(Steering, TheHintLeavesForGoodAtTheFirstDrag) {

@@ -15,6 +15,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/key_names.h"
 #include "engine/platform/surface.h"
+#include "engine/widgets/widget_state.h"
 #include "model/components/player_input_component.h"
 
 namespace Velmora {
@@ -175,10 +176,10 @@ VisibleWidgets DrivenGame::OnScreen(bool keepsWorldTexts) const {
         return text.isCovered && !(keepsWorldTexts && text.isInWorld);
     });
     std::erase_if(visible.buttons, [](const VisibleButton& button) { return button.isCovered; });
-    const auto prepare = [this](auto& widgets) {
-        const auto flip = [this](Rect rect) {
-            return Rect{Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y})};
-        };
+    const auto flip = [this](Rect rect) {
+        return Rect{Flip({rect.min.x, rect.max.y}), Flip({rect.max.x, rect.min.y})};
+    };
+    const auto prepare = [&flip](auto& widgets) {
         for (auto& widget : widgets) {
             widget.rect = flip(widget.rect);
             widget.whole = flip(widget.whole);
@@ -186,6 +187,8 @@ VisibleWidgets DrivenGame::OnScreen(bool keepsWorldTexts) const {
     };
     prepare(visible.texts);
     prepare(visible.buttons);
+    for (VisibleText& text : visible.texts)
+        if (!IsEmpty(text.sign)) text.sign = flip(text.sign);
     for (VisibleButton& button : visible.buttons) button.tapPoint = Flip(button.tapPoint);
     return visible;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer.h"
+#include "engine/widgets/widget_state.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/pic_man_component.h"
 #include "model/components/player_input_component.h"
@@ -112,6 +113,7 @@ void ReportScreen(const DrivenGame& game, Answer& answer) {
     for (const VisibleText& text : visible.texts) {
         Answer entry{{"text", text.text}};
         if (text.isCovered) entry["covered"] = true;
+        if (!IsEmpty(text.sign)) entry["sign"] = WithRect({}, text.sign);
         answer["texts"].push_back(place(std::move(entry), text));
     }
     answer["buttons"] = Answer::array();

@@ -9,7 +9,7 @@ namespace Velmora {
 
 void Canvas::Describe(Fields& fields) {
     fields("space", space)("sortingOrder", sortingOrder)("faceCamera", faceCamera);
-    fields("givesWay", givesWay)("takesRoom", takesRoom);
+    fields("givesWay", givesWay)("precedence", precedence)("takesRoom", takesRoom);
 }
 
 float Canvas::ScaleFactor() {

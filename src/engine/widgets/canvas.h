@@ -20,8 +20,12 @@ public:
     /// Turns a world canvas with the main camera.
     bool faceCamera = false;
     /// Fades a world canvas out while any of its texts or buttons runs off the screen or meets what a screen canvas
-    /// draws, and back in once it is clear: a sign over the world never lies under the interface or is read in part.
+    /// draws, or while it meets another such canvas that stays, and back in once it is clear: a sign over the world
+    /// never lies under the interface or under another sign, or is read in part.
     bool givesWay = false;
+    /// Of two world canvases that give way and meet, the one of the higher precedence stays and the other goes; of
+    /// equals, one with a control that a touch works, and then the nearer.
+    int precedence = 0;
     /// Whether world canvases give way to what this screen canvas draws. The joystick under the finger needs no room:
     /// the finger is over that place anyway.
     bool takesRoom = true;

@@ -1,9 +1,14 @@
-// World canvases that give way to the screen's. A sign over the world moves with what it stands over, so it cannot be
-// laid out against the interface; instead it goes for as long as a text, button or solid picture of it runs off the
-// screen or meets a text, a visible image or a control of a screen canvas, and fades back in when it is clear. A
-// control counts by the whole area that a touch lands on, which is often wider than its face: a sign inside that
-// margin reads as part of the control.
+// World canvases that give way to the screen's and to each other. A sign over the world moves with what it stands
+// over, so it cannot be laid out against the interface or against another sign; instead it goes for as long as a text,
+// button or solid picture of it runs off the screen or meets a text, a visible image or a control of a screen canvas,
+// or while it meets a sign that comes before it, and fades back in when it is clear. A control counts by the whole
+// area that a touch lands on, which is often wider than its face: a sign inside that margin reads as part of the
+// control. Of two signs that meet, the one of the higher precedence stays, then the one with a control that a touch
+// works, and then the nearer, which is drawn over the other; they are judged by the rectangle around each, so that a
+// sign never shows half hidden behind another.
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/input/screen.h"
 #include "engine/time.h"
@@ -23,6 +28,9 @@ constexpr float leastSolidAlpha = 0.5f;
 constexpr float fadeInRate = 4;
 /// Rounding at the screen's edges.
 constexpr float slack = 1;
+/// Room, as a share of the screen's shorter side, that a sign which gave way to another needs around it to come back:
+/// a sign that bobs at the edge of another must not blink.
+constexpr float signReturnRoom = 0.015f;
 
 bool Meets(Rect a, Rect b) { return !IsEmpty(Intersection(a, b)); }
 
@@ -52,6 +60,18 @@ std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
 
 }  // namespace
 
+std::unordered_map<const Canvas*, std::vector<Rect>> WidgetModule::SignMarks(const std::vector<ShownWidget>& shown) {
+    std::unordered_map<const Canvas*, std::vector<Rect>> marks;
+    for (const ShownWidget& item : shown) {
+        if (!item.state.isInWorld) continue;
+        // Masks cut a world canvas's marks, but the screen's edge must not.
+        if (const Canvas& root = item.state.canvas->Root(); root.givesWay)
+            if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
+                marks[&root].push_back(*mark);
+    }
+    return marks;
+}
+
 void WidgetModule::GiveWay() {
     const bool isAnyGivingWay = std::ranges::any_of(
         canvases, [](Ref<Canvas> canvas) { return canvas && canvas->givesWay && canvas->space == CanvasSpace::World; });
@@ -61,32 +81,60 @@ void WidgetModule::GiveWay() {
     const std::vector<ShownWidget>& all = Shown(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
-    std::unordered_map<const Canvas*, std::vector<Rect>> marks;
     // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.
     solid.clear();
     solidFrame = Time::FrameCount();
     for (const ShownWidget& item : all) {
-        if (!item.state.isInWorld) {
-            AddSolid(item, solid);
-            if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
-            if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
-                inTheWay.push_back(*mark);
-        } else if (const Canvas& root = item.state.canvas->Root(); root.givesWay) {
-            // Masks cut a world canvas's marks, but the screen's edge must not.
-            if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
-                marks[&root].push_back(*mark);
-        }
+        if (item.state.isInWorld) continue;
+        AddSolid(item, solid);
+        if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
+        if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
+            inTheWay.push_back(*mark);
     }
+    const std::unordered_map<const Canvas*, std::vector<Rect>> marks = SignMarks(all);
+    // A sign that a touch works, such as a prompt to repair, is what the player came for.
+    std::unordered_set<const Canvas*> controlled;
+    for (const ShownWidget& item : all)
+        if (item.state.isInWorld && dynamic_cast<const Selectable*>(item.widget) && item.widget->CatchesTouches())
+            controlled.insert(&item.state.canvas->Root());
 
-    const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
+    struct Sign {
+        Canvas* canvas;
+        bool isControlled;
+        /// How far in front of the camera it stands.
+        float depth;
+
+        auto Order() const { return std::tuple{-canvas->precedence, !isControlled, depth, canvas->serial}; }
+    };
+    std::vector<Sign> signs;
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
-        const auto found = marks.find(canvas.Get());
-        const bool isClear = found == marks.end() || std::ranges::all_of(found->second, [&inTheWay](Rect mark) {
-                                 return IsWithinScreen(mark) &&
-                                        std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
-                             });
-        canvas->presence = isClear ? MoveTowards(canvas->presence, 1, step) : 0;
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        signs.push_back({canvas.Get(), controlled.contains(canvas.Get()), mapping ? mapping->matrix[3].w : INFINITY});
+    }
+    std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });
+
+    const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
+    const float returnRoom = signReturnRoom * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    std::vector<Rect> kept;
+    for (const Sign& sign : signs) {
+        Canvas& canvas = *sign.canvas;
+        const auto found = marks.find(&canvas);
+        if (found == marks.end()) {
+            canvas.presence = MoveTowards(canvas.presence, 1, step);
+            continue;
+        }
+        const bool isClearOfInterface = std::ranges::all_of(found->second, [&inTheWay](Rect mark) {
+            return IsWithinScreen(mark) &&
+                   std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
+        });
+        const Rect box = Enclosing(found->second);
+        const float room = canvas.presence < 1 ? returnRoom : 0;
+        const Rect roomy{box.min - room, box.max + room};
+        const bool isClear =
+            isClearOfInterface && std::ranges::none_of(kept, [roomy](Rect other) { return Meets(roomy, other); });
+        if (isClear) kept.push_back(box);
+        canvas.presence = isClear ? MoveTowards(canvas.presence, 1, step) : 0;
     }
 }
 

@@ -1,6 +1,7 @@
 // The interface's share of a frame: touches at its start, layout at its end, and the list of what is shown on demand.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
@@ -36,6 +37,10 @@ public:
     /// Every enabled widget that is not faded out, back to front but when covering. Valid until the next call or change
     /// to the scene.
     const std::vector<ShownWidget>& Shown(Purpose purpose);
+    /// Of each world canvas in `shown` that gives way, the rectangles where it draws what a reader would notice, in
+    /// screen pixels cut to masks but not to the screen: its texts, its solid pictures and its buttons. Lives in
+    /// widget_give_way.cpp.
+    static std::unordered_map<const Canvas*, std::vector<Rect>> SignMarks(const std::vector<ShownWidget>& shown);
 
     /// What the screen canvases draw solidly, as `Widgets::SolidOnScreen` gives it. After the end of a frame it comes
     /// from the list that the signs gave way by, which is what the picture shows. Valid until the next call.

@@ -48,6 +48,12 @@ std::optional<Vec2> ScreenMapping::ToLocal(Vec2 screen) const {
 
 Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+Rect Enclosing(const std::vector<Rect>& rects) {
+    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Rect& rect : rects) box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    return box;
+}
+
 bool WidgetState::Contains(Vec2 screenPoint) const {
     if (!clip.Contains(screenPoint)) return false;
     const std::optional<Vec2> local = mapping.ToLocal(screenPoint);

@@ -24,6 +24,8 @@ struct ScreenMapping {
 };
 
 Rect Intersection(Rect a, Rect b);
+/// The smallest rectangle around them all; an empty one around none.
+Rect Enclosing(const std::vector<Rect>& rects);
 inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
 struct WidgetState {

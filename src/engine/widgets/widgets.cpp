@@ -84,6 +84,8 @@ VisibleWidgets Widgets::Visible() {
     constexpr float leastLegibleAlpha = 0.05f;
     VisibleWidgets visible;
     const ShownList& shown = Shown();
+    std::unordered_map<const Canvas*, Rect> signs;
+    for (const auto& [canvas, marks] : WidgetModule::SignMarks(shown)) signs[canvas] = Enclosing(marks);
     for (const ShownWidget& item : shown) {
         const auto onScreen = [&item](Rect local) {
             return Intersection(item.state.mapping.Bounds(local), item.state.clip);
@@ -98,8 +100,9 @@ VisibleWidgets Widgets::Visible() {
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
             const bool isCovered = (front && front > &item && front->widget->GetSceneObject() != object) ||
                                    IsPaintedOver(shown, item, rect.Center());
-            visible.texts.push_back(
-                {text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld, isCovered, object});
+            const auto sign = signs.find(&item.state.canvas->Root());
+            visible.texts.push_back({text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld,
+                                     sign == signs.end() ? Rect{} : sign->second, isCovered, object});
         } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
             const Rect rect = onScreen(item.state.rect);
             if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object)) {

@@ -18,6 +18,9 @@ struct VisibleText {
     /// Cut to masks but not to the screen, so larger than `rect` where the text runs off the screen.
     Rect whole;
     bool isInWorld = false;
+    /// Of a text on a world canvas that gives way, the rectangle around all that this sign draws, cut to masks but not
+    /// to the screen; empty otherwise.
+    Rect sign;
     /// Behind something that stops touches, such as a panel or its blocker, or under a card of another canvas.
     bool isCovered = false;
     Ref<SceneObject> object;

@@ -10,6 +10,7 @@
 #include "model/components/location_component.h"
 #include "model/components/location_ui_component.h"
 #include "model/components/player_input_component.h"
+#include "views/world/hud_framing.h"
 
 namespace Velmora {
 namespace {
@@ -120,8 +121,20 @@ void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIco
     icon.distanceText->text = std::to_string(distance) + LocationUIComponent::DISTANCE_PREFIX;
 
     const float side = component->paddingSides * Canvas::ScaleFactor();
-    const Vec2 low{size.x / 2 + side, component->calibratedPaddingBottom};
-    const Vec2 high = screen - size / 2.0f - Vec2{side, component->calibratedPaddingTop};
+    Vec2 low{size.x / 2 + side, component->calibratedPaddingBottom};
+    Vec2 high = screen - size / 2.0f - Vec2{side, component->calibratedPaddingTop};
+    // The columns of buttons down the sides take more of some screens than the side paddings allow for, and more as
+    // buttons come; a marker keeps clear of what they took when last measured, with room for the pointer as it turns
+    // and the framing's margin. Above and below, the paddings keep it from the bars and the corner buttons, and a panel
+    // that rises from the bottom, as the upgrades do, does not push it up over the player.
+    const Ref<HudFraming> framing = Camera::Main()->Self().Get<HudFraming>();
+    if (const std::optional<Rect> free = framing ? framing->Measured() : std::nullopt) {
+        const Vec2 pointer = icon.gpsIcon->GetRectTransform().Size() * Canvas::ScaleFactor();
+        const float room = framing->margin * std::min(screen.x, screen.y);
+        const float reach = std::max({size.x, size.y, pointer.x, pointer.y}) / 2 + room;
+        low.x = std::max(low.x, free->min.x + reach);
+        high.x = std::min(high.x, free->max.x - reach);
+    }
     const Vec2 place = point.z < 0 ? high - Vec2(point) : Vec2(point);
     icon.rt->Self().SetPosition({Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y), 0});
     TurnPointer(icon, isOutside ? std::optional(point) : std::nullopt, deltaTime);

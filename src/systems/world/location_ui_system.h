@@ -1,5 +1,6 @@
 // Shows an icon with the distance for each marked place: over the place while it is on screen, at the screen's edge and
-// pointing at it while it is not, and not at all while the player is near.
+// pointing at it while it is not, and not at all while the player is near. At the edge it keeps clear of the heads-up
+// display's bars and columns as the camera's framing last measured them.
 #pragma once
 
 #include "systems/framework/game_system.h"

@@ -16,26 +16,6 @@
 #include "views/world/keep_in_sight.h"
 
 namespace Velmora {
-namespace {
-
-/// Around the body as the sight test spreads its points, raised by this much in the world to take in the helmet.
-constexpr float headroom = 0.25f;
-
-/// The body's box on the screen, in pixels from the bottom left; none when any of it is behind the camera.
-std::optional<Rect> OnScreen(const Transform& body, const Camera& camera) {
-    const std::vector<Vec3> points = BodySight::Points(body, camera, headroom);
-    if (points.empty()) return std::nullopt;
-    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (Vec3 point : points) {
-        const Vec3 place = camera.WorldToScreenPoint(point);
-        if (place.z <= 0) return std::nullopt;
-        box = {glm::min(box.min, Vec2{place}), glm::max(box.max, Vec2{place})};
-    }
-    return box;
-}
-
-}  // namespace
-
 void ClearOfBody::Describe(Fields& fields) { fields("rise", rise)("margin", margin); }
 
 void ClearOfBody::OnCreated() {
@@ -54,7 +34,7 @@ float ClearOfBody::Needed() const {
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = Self().Get<RectTransform>();
     if (!body || !camera || !rect || rect->Height() <= 0) return 0;
-    const std::optional<Rect> seen = OnScreen(*body, *camera);
+    const std::optional<Rect> seen = BodySight::ScreenBox(*body, *camera);
     if (!seen) return 0;
 
     // Pixels to the label's unit, as the canvas and any panel around it scale it.

@@ -78,6 +78,20 @@ const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera
     return lines;
 }
 
+std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera) {
+    // Around the body as the sight test spreads its points, raised by this much in the world.
+    constexpr float headroom = 0.25f;
+    const std::vector<Vec3> points = Points(body, camera, headroom);
+    if (points.empty()) return std::nullopt;
+    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (Vec3 point : points) {
+        const Vec3 place = camera.WorldToScreenPoint(point);
+        if (place.z <= 0) return std::nullopt;
+        box = {glm::min(box.min, Vec2{place}), glm::max(box.max, Vec2{place})};
+    }
+    return box;
+}
+
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
     const Lines& lines = IsMadeFor(body, camera) ? made.lines : LinesTo(body, camera, 0);
     if (lines.points.empty()) return 1;

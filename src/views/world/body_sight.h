@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/math.h"
@@ -35,6 +36,10 @@ struct Lines {
 std::vector<Vec3> Points(const SceneObject& body, const Camera& camera, float grow = 0);
 /// The lines to the body's points and to those spread wider by `lead`, made at the first call in a frame.
 const Lines& LinesTo(const SceneObject& body, const Camera& camera, float lead);
+/// The box on the screen around the points, raised to take in the helmet, in pixels from the bottom left: where a
+/// label or a picture of the interface would lie over him. None when the body draws nothing or any of it is behind
+/// the camera.
+std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera);
 /// The share of the points that show, from 0 to 1; 1 when the body draws nothing, as there is nothing to look for. It
 /// takes the lines of this frame when they have been made.
 float SeenShare(const SceneObject& body, const Camera& camera);

@@ -49,9 +49,8 @@ Rect HudFraming::FreeRect(const std::vector<std::string>& ignored, float reach, 
     return free;
 }
 
-Rect HudFraming::Wanted() const {
+Rect HudFraming::Wanted(Rect free) const {
     const Vec2 screen{Screen::Size()};
-    Rect free = FreeRect(ignored, reach, largest);
     // Room between the display and the view, on the sides where there is display.
     const float room = margin * std::min(screen.x, screen.y);
     for (int axis = 0; axis < 2; axis++) {
@@ -72,6 +71,7 @@ Rect HudFraming::Wanted() const {
 void HudFraming::OnEnabled() {
     sinceMeasured = interval;
     target = {{0, 0}, {1, 1}};
+    measured.reset();
 }
 
 void HudFraming::LateUpdate() {
@@ -80,7 +80,8 @@ void HudFraming::LateUpdate() {
     sinceMeasured += Time::UnscaledDeltaTime();
     if (sinceMeasured >= interval) {
         sinceMeasured = 0;
-        const Rect wanted = Wanted();
+        measured = FreeRect(ignored, reach, largest);
+        const Rect wanted = Wanted(*measured);
         // A button that pulses or a timer whose text grows must not make the world breathe.
         const Vec2 moved = glm::max(glm::abs(wanted.min - target.min), glm::abs(wanted.max - target.max));
         const float change = std::max(moved.x, moved.y);

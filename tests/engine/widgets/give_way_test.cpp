@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/widget_state.h"
 #include "widget_stage.h"
 
 namespace Velmora {
@@ -98,6 +99,91 @@ TEST(GiveWay, AControlTakesTheWholeAreaThatATouchLandsOnThoughItsFaceIsSmaller) 
     stage.Get<Button>("Plus").SetEnabled(true);
     stage.RunFrames();
     EXPECT_FALSE(stage.IsSignSeen()) << "within the control's reach";
+}
+
+/// Two signs of one look, each with its name on a solid plate, the back one straight ahead, the front one nearer and
+/// below it; and a narrow bar of the interface up at the top.
+struct TwoSignsStage : WidgetStage {
+    Ref<SceneObject> back;
+    Ref<SceneObject> front;
+
+    TwoSignsStage()
+        : WidgetStage(R"("Bar": {"RectTransform": {"size": [180, 300], "pos": [-150, 800]}, "Image": {}})",
+                      R"("Eye": {"Camera": {}, "position": [0, 0, -10]},
+                         "Sign": {"scale": 0.003, "Canvas": {"space": "World", "givesWay": true},
+                                  "RectTransform": {"size": [300, 100]},
+                                  "children": {"Plate": {"Image": {}}, "Words": {"Text": {"text": "Sign"}}}},)") {
+        Spawn("Eye");
+        back = Spawn("Sign");
+        front = Spawn("Sign");
+        back->FindDescendant("Words")->Get<Text>()->text = "Back";
+        front->FindDescendant("Words")->Get<Text>()->text = "Front";
+        back->SetPosition({0, 0, 2});
+        front->SetPosition({0, -1.5f, 0});
+        RunFrames(30);
+    }
+
+    /// The visible signs by their words, and the rectangle that each reports around itself.
+    std::map<std::string, Rect> Seen() const {
+        std::map<std::string, Rect> seen;
+        for (const VisibleText& text : Widgets::Visible().texts) seen[text.text] = text.sign;
+        return seen;
+    }
+    Rect Plate(const Ref<SceneObject>& sign) const {
+        return sign->FindDescendant("Plate")->Get<RectTransform>()->ScreenRect();
+    }
+};
+
+TEST(GiveWay, OfTwoSignsThatMeetTheNearerStaysUnlessTheOtherComesFirst) {
+    using testing::ElementsAre;
+    using testing::Key;
+    TwoSignsStage stage;
+    std::map<std::string, Rect> seen = stage.Seen();
+    ASSERT_EQ(seen.size(), 2u) << "apart, both show";
+    // Each reports the plate around its words.
+    for (const auto& [words, sign] : {std::pair{"Back", stage.back}, {"Front", stage.front}}) {
+        const Rect plate = stage.Plate(sign);
+        EXPECT_NEAR(seen[words].min.x, plate.min.x, 1) << words;
+        EXPECT_NEAR(seen[words].max.y, plate.max.y, 1) << words;
+    }
+
+    // Half over the other: the farther goes at once.
+    stage.front->SetPosition({0.45f, 0, 0});
+    stage.RunFrames();
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Front")));
+
+    stage.back->Get<Canvas>()->precedence = 1;
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back"))) << "the one that comes first stays";
+    // So does one with a control that a touch works, as a prompt that the player came for.
+    stage.back->Get<Canvas>()->precedence = 0;
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Front")));
+    stage.back->FindDescendant("Plate")->Add<Button>();
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back"))) << "the one with a control stays";
+
+    // A sign that gives way to the interface takes no room from the other.
+    stage.Get("Bar").SetAnchoredPosition({-150, 0});
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Front")));
+    stage.Get("Bar").SetAnchoredPosition({-150, 800});
+    stage.RunFrames(30);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back")));
+
+    // Just apart, the one that went stays away until there is some air between them, so that a sign that bobs at the
+    // other's edge does not blink; further off it comes back.
+    const auto gapAt = [&](float x) {
+        stage.front->SetPosition({x, 0, 0});
+        stage.RunFrames(30);
+        return stage.Plate(stage.front).min.x - stage.Plate(stage.back).max.x;
+    };
+    const float gapAtCentre = gapAt(0), pixelsPerUnit = gapAt(1) - gapAtCentre;
+    gapAt(0);
+    EXPECT_GT(gapAt((4 - gapAtCentre) / pixelsPerUnit), 3);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back")));
+    gapAt((40 - gapAtCentre) / pixelsPerUnit);
+    EXPECT_THAT(stage.Seen(), ElementsAre(Key("Back"), Key("Front")));
 }
 
 }  // namespace
