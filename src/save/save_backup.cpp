@@ -31,13 +31,17 @@ std::string PlayerIdIn(SaveJSONUtility& io, const std::string& folder) {
     }
 }
 
+void KeepAside(SaveJSONUtility& io, const std::string& folder, const std::string& what) {
+    const std::string aside = UnusedAsideFolder(io.files, io.dataFolder);
+    io.files.Rename(folder, aside);
+    io.log.emplace_back(LogType::Warning, fmt::format("[SaveData] The backup of {} is kept in {}", what, aside));
+}
+
 /// The old backup goes once the new one is in place, or aside when it is of another game.
 void RetireOldBackup(SaveJSONUtility& io, const BackupFolders& folders) {
     if (!io.files.FolderExists(folders.old)) return;
     if (PlayerIdIn(io, folders.old) == PlayerIdIn(io, folders.backup)) return io.files.Remove(folders.old);
-    const std::string aside = UnusedAsideFolder(io.files, io.dataFolder);
-    io.files.Rename(folders.old, aside);
-    io.log.emplace_back(LogType::Warning, "[SaveData] The backup of another game is kept in " + aside);
+    KeepAside(io, folders.old, "another game");
 }
 
 }  // namespace
@@ -49,6 +53,14 @@ void MendBackup(SaveJSONUtility& io) {
         if (!io.files.FolderExists(folders.backup) && io.files.FolderExists(folders.old))
             io.files.Rename(io.files.FolderExists(folders.fresh) ? folders.fresh : folders.old, folders.backup);
         RetireOldBackup(io, folders);
+    });
+}
+
+void SetBackupAside(SaveJSONUtility& io) {
+    const BackupFolders folders(io.dataFolder);
+    MendBackup(io);
+    io.Try([&] {
+        if (io.files.FolderExists(folders.backup)) KeepAside(io, folders.backup, "an earlier install");
     });
 }
 

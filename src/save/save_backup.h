@@ -11,5 +11,8 @@ namespace Velmora::SaveDataModels {
 void RenewBackup(SaveJSONUtility& io);
 /// Finishes a renewal that stopped half way.
 void MendBackup(SaveJSONUtility& io);
+/// Moves the backup, once mended, into a new aside folder. For a first launch, when the backup is of an earlier install
+/// and must neither be loaded nor be renewed from the new game.
+void SetBackupAside(SaveJSONUtility& io);
 
 }  // namespace Velmora::SaveDataModels

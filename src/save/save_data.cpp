@@ -9,6 +9,7 @@
 #include "model/save/purchasing_save_data.h"
 #include "save/save_backup.h"
 #include "save/save_journal.h"
+#include "save/save_json_utility.h"
 #include "save/save_paths.h"
 #include "save/save_recovery.h"
 
@@ -84,6 +85,12 @@ void SaveData::MoveAside() {
     Engine::Get<BackgroundWork>().WaitUntilIdle(WorkLane::Files);
     Log::Guard([] {
         FileSystem& files = *CurrentHost().files;
+        // The backup is of the earlier install too, and goes first: left alone, it would be loaded in place of the
+        // new game, and a launch that stops before the save has moved loads the save, not the backup.
+        SaveJSONUtility io(files, CurrentHost().dataFolder, Time::Now());
+        SaveDataModels::SetBackupAside(io);
+        for (const auto& [type, message] : io.log) Log::Write(type, message);
+        if (!io.failures.empty()) throw io.failures.front();
         // The journal goes with the save, which it may complete, and first: without the save folder it would bring
         // the save back.
         const std::string journal = SaveDataModels::GetJournalFolderPath(CurrentHost().dataFolder);

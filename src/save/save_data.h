@@ -51,8 +51,8 @@ public:
     /// Deletes the save folder and starts from default records. The backup stays.
     void Delete();
     void DeleteBackup();
-    /// As `Delete`, but an existing save folder is kept under another name, which is logged. Never throws: a folder
-    /// that cannot be moved stays where it is.
+    /// As `Delete`, but an existing save folder is kept under another name, which is logged, and so is the backup.
+    /// Never throws: a folder that cannot be moved stays where it is, and the save stays with a backup that does.
     void MoveAside();
 
     /// Appends a default record of each missing type and drops null entries.

@@ -58,6 +58,21 @@ bool LoadsAsItIs(SaveJSONUtility& io) {
     return live.format == &v4::Format() && TryLoad(unheard, live).has_value();
 }
 
+/// Without a save, the player's progress is in the backup when it is whole. One that is not stays where it is, and
+/// the next renewal sets it aside.
+std::optional<SaveDataList> LoadWholeBackup(SaveJSONUtility& io) {
+    const std::string backup = GetBackupFolderPath(io.dataFolder);
+    if (!io.HoldsFiles(backup)) return std::nullopt;
+    SaveJSONUtility unheard(io.files, io.dataFolder, io.now);
+    const SaveFolder folder = WithLikelyFormat(unheard, backup);
+    auto records = folder.format == &vTest::Format() ? std::nullopt : TryLoad(unheard, folder);
+    const std::string outcome =
+        records ? fmt::format("There is no save; the backup in {} is loaded", backup)
+                : fmt::format("There is no save, so a new game begins; the backup in {} stays", backup);
+    io.log.emplace_back(LogType::Warning, "[SaveData] " + outcome);
+    return records;
+}
+
 /// A recovery that only keeps the files of the save folder aside before a save overwrites any of them. None of them is
 /// known to be damaged, so they may reach the backup.
 std::shared_ptr<SaveRecovery> KeepingAside(SaveJSONUtility& io) {
@@ -96,12 +111,13 @@ LoadedSave LoadStoredSave(SaveJSONUtility& io) {
     }
     LoadedSave loaded;
     if (!snapshot) {
-        if (!io.HoldsFiles(GetSaveFolderPath(io.dataFolder)) && io.HoldsFiles(GetBackupFolderPath(io.dataFolder)))
-            io.log.emplace_back(LogType::Warning,
-                                fmt::format("[SaveData] There is no save, so a new game begins; the backup in {} stays",
-                                            GetBackupFolderPath(io.dataFolder)));
-        loaded = LoadFolder(io, io, false);
-        journal->isLiveWhole = !loaded.recovery;
+        auto backup = io.HoldsFiles(GetSaveFolderPath(io.dataFolder)) ? std::nullopt : LoadWholeBackup(io);
+        if (backup)
+            loaded.records = std::move(*backup);
+        else
+            loaded = LoadFolder(io, io, false);
+        // From the backup, the save folder holds no whole save to renew the backup from until a save has written it.
+        journal->isLiveWhole = !loaded.recovery && !backup;
         // Without a record, no file of the save folder is known to be the game's own, be it of an older format or
         // copied there by hand.
         if (!loaded.recovery) loaded.recovery = KeepingAside(io);

@@ -85,19 +85,24 @@ TEST(SaveRecovery, WhatTheBackupLacksComesFromTheSaveFolderEachInItsOwnFormat) {
     EXPECT_EQ(loaded.at(1)->minecarts.size(), 1u);
 }
 
-TEST(SaveRecovery, WithoutASaveFolderThePlayerIsNewWhateverTheBackupHolds) {
-    TestStore game;
-    game.Put(game.backup, Of("v4"));
-    game.Load();
-    EXPECT_EQ(game.store.saveDatas.size(), 8u);
-    EXPECT_EQ(game.Get<PlayerInfoSaveData>(), PlayerInfoSaveData{});
-    EXPECT_THAT(game.log.warnings, ElementsAre(HasSubstr("a new game begins")));
+TEST(SaveRecovery, WithoutASaveFolderABackupThatIsNotWholeGivesANewPlayer) {
+    // A whole one is loaded.
+    for (const Damage& damage :
+         {Damage{"/PlayerInfo.dat", std::nullopt}, Damage{"/Settings.dat", "{"}, Damage{secondFloor, std::nullopt}}) {
+        SCOPED_TRACE(damage.path);
+        TestStore game;
+        game.Put(game.backup, damage.Of(Of("v4")));
+        game.Load();
+        EXPECT_EQ(game.store.saveDatas.size(), 8u);
+        EXPECT_EQ(game.Get<PlayerInfoSaveData>(), PlayerInfoSaveData{});
+        EXPECT_THAT(game.log.warnings, ElementsAre(HasSubstr("a new game begins")));
 
-    game.Save();
-    game.log.warnings.clear();
-    game.Load();
-    EXPECT_THAT(FloorIds(game), IsEmpty());
-    EXPECT_THAT(game.log.warnings, IsEmpty());
+        game.Save();
+        game.log.warnings.clear();
+        game.Load();
+        EXPECT_THAT(FloorIds(game), IsEmpty());
+        EXPECT_THAT(game.log.warnings, IsEmpty());
+    }
 }
 
 TEST(SaveRecovery, StrayFilesAndCopiesAreNoDamage) {

@@ -14,6 +14,7 @@ struct MemoryDataFolder {
     static inline const std::string data = "/data";
     static inline const std::string live = data + "/SaveData";
     static inline const std::string backup = data + "/SaveData_Backup";
+    static inline const std::string journal = data + "/SaveData_Journal";
     static inline const std::string keptAside = data + "/SaveData_Kept_1";
 
     MemoryFileSystem files;
