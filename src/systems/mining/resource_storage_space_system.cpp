@@ -27,17 +27,40 @@ void ResourceStorageSpaceSystem::OnSpawnedEntity(Ref<Entity> entity) {
     if (!space) return;
     space->listener->owner = entity;
     space->listener->onTriggerEnter.Add(this, &ResourceStorageSpaceSystem::OnEnter);
+    space->listener->onTriggerExit.Add(this, &ResourceStorageSpaceSystem::OnExit);
     space->position = entity->transform->Position();
 }
 
 void ResourceStorageSpaceSystem::OnEnter(Ref<Entity> spaceEntity, Ref<Collider> other) {
-    const auto carrier = CarrierReadyToDeliver(other);
-    if (!carrier || gameStat->isExchanging) return;
     const Space space = spaceEntity->GetComponent<ResourceStorageSpaceComponent>();
+    const auto carrier = CarrierReadyToDeliver(other);
+    const bool isServed =
+        carrier && !gameStat->isExchanging && !ItemsOfType(carrier->dropItems, DropItemType::RareOre).empty();
+    if (carrier && !gameStat->isExchanging) {
+        gameStat->isExchanging = true;
+        carrier->isRelease = true;
+        space->innerCollector = carrier;
+        StartSequence(PutOreIE(space, carrier));
+    }
+    const auto visitor = PlayerCarrier(other);
+    if (visitor && padWatch.Arrive(space->collider, visitor))
+        StartSequence(padWatch.StayIE(
+            space->collider, visitor, isServed, [this, space, visitor] { return Offer(space, visitor); }, "ORE ONLY",
+            *gameEvent));
+}
+
+void ResourceStorageSpaceSystem::OnExit(Ref<Entity> spaceEntity, Ref<Collider> other) {
+    if (const auto visitor = PlayerCarrier(other))
+        padWatch.Leave(spaceEntity->GetComponent<ResourceStorageSpaceComponent>()->collider, visitor);
+}
+
+PadOffer ResourceStorageSpaceSystem::Offer(Space space, Ref<NaturalResourceCollectorComponent> carrier) {
+    if (ItemsOfType(carrier->dropItems, DropItemType::RareOre).empty()) return {.isRefused = true};
+    if (gameStat->isExchanging) return {};
     gameStat->isExchanging = true;
     carrier->isRelease = true;
     space->innerCollector = carrier;
-    StartSequence(PutOreIE(space, carrier));
+    return {.delivery = PutOreIE(space, carrier)};
 }
 
 Routine ResourceStorageSpaceSystem::PutOreIE(Space space, Ref<NaturalResourceCollectorComponent> carrier) {

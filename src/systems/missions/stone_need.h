@@ -26,8 +26,9 @@ struct Holding {
     /// Of the coal that he carries.
     int fuel = 0;
     int orePieces = 0;
-    /// What the drill still takes; 0 once it is full.
+    /// What the drill still takes; 0 once it is full or while it takes nothing.
     int fuelLacking = 0;
+    bool isPackFull = false;
 };
 
 /// Nothing when the quest counts something other than stones, or is covered by what is held.

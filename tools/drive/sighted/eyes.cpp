@@ -143,14 +143,12 @@ void Eyes::FollowGuideArrow(double now) {
                          guide->mr->color.a >= leastArrowAlpha;
     std::optional<Vec3> exit;
     if (isDrawn) {
-        const SceneObject& ribbon = guide->Self();
-        const Vec3 tail = WithY(ribbon.Position(), 0);
-        const Vec3 along = Normalized(WithY(ribbon.Forward(), 0));
-        const float length = ribbon.LocalScale().z;
+        const float length = guide->TrailLength();
+        const auto at = [&](float distance) { return WithY(guide->TrailPoint(distance), 0); };
         float reach = 0;
-        while (reach + arrowStep <= length && IsOnScreen(tail + along * (reach + arrowStep))) reach += arrowStep;
+        while (reach + arrowStep <= length && IsOnScreen(at(reach + arrowStep))) reach += arrowStep;
         // Where the whole arrow is on screen, so is what it points at.
-        if (reach + arrowStep <= length) exit = tail + along * reach;
+        if (reach + arrowStep <= length) exit = at(reach);
     }
     // A new arrow, or one that has moved on, is taken in afresh.
     if (!exit) arrow = {};
