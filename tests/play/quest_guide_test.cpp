@@ -2,14 +2,19 @@
 // is in view, to the pads where a load or a purchase goes.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "model/components/drop_item_component.h"
+#include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/player_input_component.h"
 #include "model/components/release_point.h"
 #include "model/components/upgrade_area_component.h"
 #include "model/game_constants.h"
+#include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
 #include "views/world/tutorial_arrow.h"
@@ -73,12 +78,12 @@ bool IsAimedAt(const Playtest& game, const Collider& pad) {
            Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.3f;
 }
 
-/// The solid things that a stretch of the trail runs into, at the height of a walker's middle.
+/// The solid things that one who walks along the trail runs into: his breadth, at the height of his middle.
 std::vector<std::string> CrossedBy(const TutorialArrow& arrow) {
     std::vector<std::string> crossed;
     for (float along = 0; along < arrow.TrailLength(); along += 0.1f)
         for (const Ref<Collider>& hit :
-             Physics::OverlapSphere(arrow.TrailPoint(along) + Vec3{0, 1, 0}, 0.2f, allLayers, QueryTriggers::Ignore))
+             Physics::OverlapSphere(arrow.TrailPoint(along) + Vec3{0, 1, 0}, 0.4f, allLayers, QueryTriggers::Ignore))
             if (hit->Self().tag != Tags::player) crossed.push_back(hit->Self().name);
     return crossed;
 }
@@ -99,6 +104,62 @@ TEST(GuideTrail, BendsAroundWhatStandsInTheWayAndEndsOnThePad) {
     EXPECT_TRUE(IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider));
     EXPECT_GT(arrow->Trail().size(), 2u) << "it bends";
     EXPECT_THAT(CrossedBy(*arrow), testing::IsEmpty());
+}
+
+/// Holds a finger on the screen and turns it toward a point a little way along the trail, as one who only follows it
+/// does, until he is on the pad. Gives the longest time that he made no headway.
+float FollowTrailOnto(Playtest& game, const Collider& pad) {
+    const Vec2 finger{270, 800};
+    const auto onScreen = [](Vec3 world) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+        return Vec2{point.x, -point.y};
+    };
+    float still = 0, longestStill = 0;
+    Vec3 last = game.PlayerPosition();
+    game.Down(finger);
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        const Vec3 at = game.PlayerPosition();
+        if (Length(WithY(at - pad.Self().Position(), 0)) < 0.6f) break;
+        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+        if (!arrow || !arrow->Target()) break;
+        const Vec3 ahead = Normalized(WithY(arrow->TrailPoint(1.5f) - at, 0));
+        game.Move(finger + Normalized(onScreen(at + ahead) - onScreen(at)) * 80.0f);
+        still = Distance(game.PlayerPosition(), last) > 0.01f ? 0 : still + 1 / 60.0f;
+        longestStill = std::max(longestStill, still);
+        last = game.PlayerPosition();
+    }
+    game.Up();
+    EXPECT_LT(Length(WithY(game.PlayerPosition() - pad.Self().Position(), 0)), 0.6f) << "he never got there";
+    return longestStill;
+}
+
+// Where newcomers stood, behind the building, when a quest sent them to its pad.
+TEST(GuideTrail, LeadsANewcomerOnTheFirstFloorRoundTheBuildingsWithoutAStop) {
+    struct Case {
+        const char* quest;
+        Vec3 spot;
+        std::function<const Collider&(const Playtest&)> pad;
+    };
+    const Case cases[] = {
+        {"tutorial_pickaxe",
+         {9.5f, 0, -10.4f},
+         [](const Playtest& game) -> const Collider& { return *game.First<UpgradeAreaComponent>().collider; }},
+        {"tutorial_hire",
+         {21, 0, -9},
+         [](const Playtest& game) -> const Collider& { return *game.First<MinionIncreaseAreaComponent>().collider; }},
+    };
+    for (const Case& test : cases) {
+        Playtest game{{.quests = true}};
+        game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal", "Copper"};
+        for (int quest = 0; quest < 9 && game.SavedFloor().quest->currentQuestID != test.quest; ++quest) {
+            game.Hub().onDebugEnforceQuestClear();
+            game.Wait(3);
+        }
+        ASSERT_EQ(game.SavedFloor().quest->currentQuestID, test.quest);
+        game.Walk(test.spot);
+        game.Wait(1);
+        EXPECT_LT(FollowTrailOnto(game, test.pad(game)), 0.5f) << test.quest;
+    }
 }
 
 TEST(GuideTrail, EndsOnTheLiftsPadRatherThanAtTheLift) {
