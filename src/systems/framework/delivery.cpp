@@ -56,17 +56,19 @@ Ref<NaturalResourceCollectorComponent> PlayerCarrier(Ref<Collider> collider) {
     return RecordOf<NaturalResourceCollectorComponent>(collider->GetSceneObject());
 }
 
-bool PadWatch::Arrive(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier) {
-    if (IsOn(pad, carrier)) return false;
+Routine PadWatch::Visit(Ref<Collider> pad, Ref<Collider> other, bool isServed, Offer offer, std::string refusal,
+                        GameEvent& hub) {
+    const Visitor carrier = PlayerCarrier(other);
+    if (!carrier || IsOn(pad, carrier)) return {};
     visits.emplace_back(pad, carrier);
-    return true;
+    return StayIE(pad, carrier, isServed, std::move(offer), std::move(refusal), hub);
 }
 
-void PadWatch::Leave(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier) {
-    std::erase(visits, std::pair{pad, carrier});
+void PadWatch::Leave(Ref<Collider> pad, Ref<Collider> other) {
+    if (const Visitor carrier = PlayerCarrier(other)) std::erase(visits, std::pair{pad, carrier});
 }
 
-bool PadWatch::IsOn(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier) const {
+bool PadWatch::IsOn(Ref<Collider> pad, Visitor carrier) const {
     return std::ranges::count(visits, std::pair{pad, carrier}) > 0;
 }
 
@@ -77,7 +79,7 @@ Routine PadWatch::StayIE(Ref<Collider> pad, Ref<NaturalResourceCollectorComponen
     const auto isOpen = [&] { return pad && pad->IsEnabled() && pad->Self().IsActiveInHierarchy(); };
     while (carrier && IsOn(pad, carrier) && isOpen()) {
         if (!carrier->isRelease) {
-            PadOffer now = offer();
+            PadOffer now = offer(carrier);
             if (now.delivery) {
                 hasTaken = true;
                 co_await std::move(now.delivery);
@@ -94,7 +96,7 @@ Routine PadWatch::StayIE(Ref<Collider> pad, Ref<NaturalResourceCollectorComponen
         stayed += TweenSystem::timeInFrame;
     }
     // A pad that was shut under him reports no step off.
-    Leave(pad, carrier);
+    std::erase(visits, std::pair{pad, carrier});
 }
 
 }  // namespace Velmora

@@ -81,21 +81,23 @@ public:
     static constexpr float REFUSAL_DELAY = 0.6f;
 
     /// Asked each frame that no hand-over of his runs.
-    using Offer = std::function<PadOffer()>;
+    using Offer = std::function<PadOffer(Ref<NaturalResourceCollectorComponent> carrier)>;
 
-    /// For the pad's trigger-enter; true when this starts a visit, which `StayIE` then keeps until the step off.
-    bool Arrive(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier);
+    /// For the pad's trigger-enter: the visit of the player whose collider this is, to be run until he steps off or the
+    /// pad is shut; empty for anyone else, or when he is on the pad already. `isServed` tells that the step on began a
+    /// hand-over, and `refusal` is the short line that pops up.
+    Routine Visit(Ref<Collider> pad, Ref<Collider> other, bool isServed, Offer offer, std::string refusal,
+                  GameEvent& hub);
     /// For the pad's trigger-exit.
-    void Leave(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier);
-    bool IsOn(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier) const;
-
-    /// Runs the visit until he steps off or the pad is shut. `isServed` tells that the step on began a hand-over.
-    /// `refusal` is the short line that pops up.
-    Routine StayIE(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier, bool isServed, Offer offer,
-                   std::string refusal, GameEvent& hub);
+    void Leave(Ref<Collider> pad, Ref<Collider> other);
 
 private:
-    std::vector<std::pair<Ref<Collider>, Ref<NaturalResourceCollectorComponent>>> visits;
+    using Visitor = Ref<NaturalResourceCollectorComponent>;
+
+    bool IsOn(Ref<Collider> pad, Visitor carrier) const;
+    Routine StayIE(Ref<Collider> pad, Visitor carrier, bool isServed, Offer offer, std::string refusal, GameEvent& hub);
+
+    std::vector<std::pair<Ref<Collider>, Visitor>> visits;
 };
 
 }  // namespace Velmora

@@ -69,16 +69,13 @@ void CoalReleasePointSystem::OnEnter(Ref<Entity> pointEntity, Ref<Collider> othe
         StartSequence(PutCoalIE(point->targetObject, carrier));
     }
     const bool isServed = carrier && !ItemsOfType(carrier->dropItems, DropItemType::Coal).empty();
-    const auto visitor = PlayerCarrier(other);
-    if (visitor && padWatch.Arrive(point->collider, visitor))
-        StartSequence(padWatch.StayIE(
-            point->collider, visitor, isServed, [this, point, visitor] { return Offer(point, visitor); }, "COAL ONLY",
-            *gameEvent));
+    const auto offer = [this, point](auto visitor) { return Offer(point, visitor); };
+    if (Routine visit = padWatch.Visit(point->collider, other, isServed, offer, "COAL ONLY", *gameEvent))
+        StartSequence(std::move(visit));
 }
 
 void CoalReleasePointSystem::OnExit(Ref<Entity> pointEntity, Ref<Collider> other) {
-    if (const auto visitor = PlayerCarrier(other))
-        padWatch.Leave(pointEntity->GetComponent<CoalReleasePointComponent>()->collider, visitor);
+    padWatch.Leave(pointEntity->GetComponent<CoalReleasePointComponent>()->collider, other);
 }
 
 PadOffer CoalReleasePointSystem::Offer(Ref<CoalReleasePointComponent> point,

@@ -42,16 +42,13 @@ void ResourceStorageSpaceSystem::OnEnter(Ref<Entity> spaceEntity, Ref<Collider> 
         space->innerCollector = carrier;
         StartSequence(PutOreIE(space, carrier));
     }
-    const auto visitor = PlayerCarrier(other);
-    if (visitor && padWatch.Arrive(space->collider, visitor))
-        StartSequence(padWatch.StayIE(
-            space->collider, visitor, isServed, [this, space, visitor] { return Offer(space, visitor); }, "ORE ONLY",
-            *gameEvent));
+    const auto offer = [this, space](auto visitor) { return Offer(space, visitor); };
+    if (Routine visit = padWatch.Visit(space->collider, other, isServed, offer, "ORE ONLY", *gameEvent))
+        StartSequence(std::move(visit));
 }
 
 void ResourceStorageSpaceSystem::OnExit(Ref<Entity> spaceEntity, Ref<Collider> other) {
-    if (const auto visitor = PlayerCarrier(other))
-        padWatch.Leave(spaceEntity->GetComponent<ResourceStorageSpaceComponent>()->collider, visitor);
+    padWatch.Leave(spaceEntity->GetComponent<ResourceStorageSpaceComponent>()->collider, other);
 }
 
 PadOffer ResourceStorageSpaceSystem::Offer(Space space, Ref<NaturalResourceCollectorComponent> carrier) {

@@ -191,7 +191,10 @@ void TutorialArrow::Aim() {
     // Between two searches the trail's tail keeps to the player's feet.
     std::vector<Vec3> corners = route;
     corners.front() = WithY(from, corners.front().y);
-    trail = RoundCorners(corners, cornerRadius);
+    std::vector<Vec3> laid = RoundCorners(corners, cornerRadius);
+    // The ribbon is meshed anew only when it has moved, which it does not while the player stands still.
+    if (laid == trail) return;
+    trail = std::move(laid);
     trailDistances.assign(1, 0);
     for (size_t index = 1; index < trail.size(); ++index)
         trailDistances.push_back(trailDistances.back() + Distance(trail[index - 1], trail[index]));
