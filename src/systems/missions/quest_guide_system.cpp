@@ -67,6 +67,8 @@ void QuestGuideSystem::Follow(Ref<AMissionDefinition> shown, std::shared_ptr<AMi
     quest = shown;
     progress = std::move(shownProgress);
     unseenSeconds = 0;
+    // The aim of the quest that went is not to come back.
+    borrowed.reset();
 }
 
 void QuestGuideSystem::Forget() {
@@ -220,6 +222,9 @@ void QuestGuideSystem::PointAt(Ref<SceneObject> place, bool mayBorrow) {
     if (arrow && arrow->Target() && !HoldsArrow()) {
         if (!mayBorrow) return;
         borrowed = Borrowed{arrow->Origin(), arrow->Target()};
+    } else if (!HoldsArrow()) {
+        // A free arrow owes nothing to anyone, even when a quest that was lent it has ended since.
+        borrowed.reset();
     }
     pointed = place;
     gameEvent->onGenerateTutorialArrow(Player()->entity->transform, place);
