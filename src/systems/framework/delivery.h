@@ -71,8 +71,8 @@ struct PadOffer {
     bool isRefused = false;
 };
 
-/// Keeps watch over the player on the hand-in pads, from his step onto one until his step off, so that he never has
-/// to step off and on again: a hand-over that could not begin at the step on (another one ran, the lift was away,
+/// Keeps watch over the player on the hand-in pads, from his step onto one until his step off, so that he need not step
+/// off and on again where the pad's rules allow it: a hand-over that could not begin at the step on (another one ran,
 /// his pack filled up there) begins as soon as it can, and a pad that has nothing to take from him says why, once a
 /// visit and only when it took nothing on that visit.
 class PadWatch {

@@ -42,22 +42,17 @@ void ResourceStorageSpaceSystem::OnEnter(Ref<Entity> spaceEntity, Ref<Collider> 
         space->innerCollector = carrier;
         StartSequence(PutOreIE(space, carrier));
     }
-    const auto offer = [this, space](auto visitor) { return Offer(space, visitor); };
+    // Ore that meets a lift that is away, or a hand-over of his that still runs, waits for his next step on, as the
+    // lift's rules keep it. Only a load without ore is told why nothing happens.
+    const auto offer = [](auto visitor) {
+        return PadOffer{.isRefused = ItemsOfType(visitor->dropItems, DropItemType::RareOre).empty()};
+    };
     if (Routine visit = padWatch.Visit(space->collider, other, isServed, offer, "ORE ONLY", *gameEvent))
         StartSequence(std::move(visit));
 }
 
 void ResourceStorageSpaceSystem::OnExit(Ref<Entity> spaceEntity, Ref<Collider> other) {
     padWatch.Leave(spaceEntity->GetComponent<ResourceStorageSpaceComponent>()->collider, other);
-}
-
-PadOffer ResourceStorageSpaceSystem::Offer(Space space, Ref<NaturalResourceCollectorComponent> carrier) {
-    if (ItemsOfType(carrier->dropItems, DropItemType::RareOre).empty()) return {.isRefused = true};
-    if (gameStat->isExchanging) return {};
-    gameStat->isExchanging = true;
-    carrier->isRelease = true;
-    space->innerCollector = carrier;
-    return {.delivery = PutOreIE(space, carrier)};
 }
 
 Routine ResourceStorageSpaceSystem::PutOreIE(Space space, Ref<NaturalResourceCollectorComponent> carrier) {

@@ -1,6 +1,6 @@
 // The pad in front of the lift. Ore that the player or a minecart brings is laid out on the lift's pallet piece by
 // piece, and then handed over for sale as one batch. `GameStat::isExchanging` keeps batches apart. The player who stays
-// on the pad is served as soon as the lift is back, and told when he carries nothing that it takes.
+// on the pad with no ore is told that it takes only ore.
 #pragma once
 
 #include <vector>
@@ -22,8 +22,6 @@ private:
     void OnSpawnedEntity(Ref<Entity> entity);
     void OnEnter(Ref<Entity> spaceEntity, Ref<Collider> other);
     void OnExit(Ref<Entity> spaceEntity, Ref<Collider> other);
-    /// A hand-over for one who stands on the pad when he carries ore and the lift is free.
-    PadOffer Offer(Space space, Ref<NaturalResourceCollectorComponent> carrier);
     Routine PutOreIE(Space space, Ref<NaturalResourceCollectorComponent> carrier);
     void PutMinecartOre(Ref<MinecartComponent> minecart);
     Routine PutMinecartOreIE(Space space, Ref<MinecartComponent> minecart);
