@@ -16,10 +16,10 @@ struct Measurement {
     void (*make)(Report&);
 };
 
-constexpr Measurement measurements[] = {{"memory", MeasureMemory},      {"launch", MeasureLaunch},
-                                        {"frame", MeasureFrame},        {"growth", MeasureGrowth},
-                                        {"drawing", MeasureDrawing},    {"playthrough", MeasurePlaythrough},
-                                        {"window", MeasureWindowLaunch}};
+constexpr Measurement measurements[] = {
+    {"memory", MeasureMemory}, {"launch", MeasureLaunch},   {"frame", MeasureFrame},
+    {"growth", MeasureGrowth}, {"drawing", MeasureDrawing}, {"playthrough", MeasurePlaythrough},
+    {"work", MeasureGameWork}, {"driving", MeasureDriving}, {"window", MeasureWindowLaunch}};
 
 }  // namespace
 

@@ -14,6 +14,10 @@ void MeasureFrame(Report& report);
 void MeasureGrowth(Report& report);
 void MeasureDrawing(Report& report);
 void MeasurePlaythrough(Report& report);
+/// The first floor against the one that six floor changes reach, in a campaign played from its start.
+void MeasureGameWork(Report& report);
+/// What the driver adds to the game's own work.
+void MeasureDriving(Report& report);
 /// Starts the window program, which needs a display and the program beside this one.
 void MeasureWindowLaunch(Report& report);
 

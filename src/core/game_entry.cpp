@@ -85,9 +85,12 @@ Task<> GameEntry::BootAsync(Ref<Scene> startScene, Ref<Scene> cover) {
 Task<> GameEntry::SetupSaveData() {
     const Ref<SaveData> store = coreSettings->GetSaveData();
     if (!Preferences::HasKey(firstBootKey)) {
-        // A damaged preferences file is no first launch: it was written by an earlier one, so only the preferences
-        // are lost. A missing file looks like a first launch even when it was lost, so the old save is kept aside.
-        const bool isFirstLaunch = !Preferences::WereDamaged();
+        // A preferences file without the mark, damaged or not, is no first launch: an earlier one wrote it, so only
+        // the preferences are lost. A missing file looks like a first launch even when it was lost, so the old save
+        // is kept aside.
+        const bool isFirstLaunch = !Preferences::WereFound();
+        if (!isFirstLaunch && !Preferences::WereDamaged())
+            Log::Warning("[Preferences] The stored preferences lack the mark of the first launch; the save is kept");
         Preferences::SetInt(firstBootKey, 1);
         if (isFirstLaunch) store->MoveAside();
     }

@@ -7,6 +7,7 @@
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
+#include "save/save_backup.h"
 #include "save/save_journal.h"
 #include "save/save_paths.h"
 #include "save/save_recovery.h"
@@ -24,7 +25,7 @@ void AppendMissing(SaveDataList& list) {
 /// On a full disk every file fails alike: the first failure is logged, and the others only counted.
 void BackUp(SaveJSONUtility& io) {
     const size_t earlierLog = io.log.size(), earlierFailures = io.failures.size();
-    SaveDataModels::CreateBackup(io);
+    SaveDataModels::RenewBackup(io);
     if (io.failures.size() > earlierFailures) io.log.resize(std::min(io.log.size(), earlierLog + 1));
 }
 
@@ -44,6 +45,7 @@ Task<> SaveData::Load() {
     co_await SaveJSONUtility::Run([loaded](SaveJSONUtility& io) {
         // Should the load itself fail, the stored files are still protected.
         loaded->recovery = std::make_shared<SaveRecovery>();
+        SaveDataModels::MendBackup(io);
         *loaded = LoadStoredSave(io);
         if (loaded->recovery) loaded->recovery->TryKeepAside(io);
     });

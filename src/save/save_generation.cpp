@@ -9,10 +9,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json ToJson(const SaveGeneration& record) {
-    return {{"generation", record.generation}, {"folders", record.folders}, {"files", record.files}};
-}
-
 /// A record names only paths below its folder, so that no copy is ever looked for elsewhere.
 bool IsBelow(std::string_view path) {
     if (!path.starts_with('/')) return false;
@@ -21,6 +17,17 @@ bool IsBelow(std::string_view path) {
         if (!IsUsableAsFileName(path.substr(start, end - start))) return false;
     }
     return true;
+}
+
+/// Without the paths that the parse refuses, such as a stray file's in a folder of a strange name, which would cost the
+/// whole record at the next load. No save writes such a file, so the record loses nothing by it.
+Json ToJson(const SaveGeneration& record) {
+    Json files = Json::object(), folders = Json::array();
+    for (const auto& [path, digest] : record.files)
+        if (IsBelow(path)) files[path] = digest;
+    for (const std::string& folder : record.folders)
+        if (IsBelow(folder)) folders.push_back(folder);
+    return {{"generation", record.generation}, {"folders", folders}, {"files", files}};
 }
 
 SaveGeneration FromJson(const Json& json) {

@@ -5,27 +5,14 @@
 namespace Velmora::SaveDataModels {
 namespace {
 
-std::optional<std::string> ReadIfAny(FileSystem& files, const std::string& path) {
-    try {
-        if (files.FileExists(path)) return files.Read(path);
-    } catch (const FileError&) {
-        // Unreadable counts as missing: another copy may serve.
-    }
-    return std::nullopt;
+std::shared_ptr<SaveSnapshot> ReadSaveFolder(SaveJSONUtility& io) {
+    return ReadFolder(io.files, GetSaveFolderPath(io.dataFolder));
 }
 
-/// Every readable file below a folder, by its path below it, and every folder, empty ones too.
-void CopyTree(FileSystem& files, const std::string& top, const std::string& below, SaveSnapshot& into) {
-    try {
-        if (!files.FolderExists(top + below)) return;
-        into.AddFolder(below);
-        for (const std::string& name : files.ListFiles(top + below))
-            if (auto bytes = ReadIfAny(files, top + below + "/" + name))
-                into.Put(below + "/" + name, std::move(*bytes));
-        for (const std::string& name : files.ListFolders(top + below)) CopyTree(files, top, below + "/" + name, into);
-    } catch (const FileError&) {
-        // What cannot be listed is read as missing, as the readers would.
-    }
+std::map<std::string, std::string> DigestsOf(const std::map<std::string, std::string>& files) {
+    std::map<std::string, std::string> digests;
+    for (const auto& [path, bytes] : files) digests[path] = DigestOf(bytes);
+    return digests;
 }
 
 }  // namespace
@@ -39,36 +26,66 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     const size_t earlierFailures = io.failures.size();
     save.ReportConversionFailures(io);
     if (isLiveWhole && !needsWrite && save.IsHeldBy(io.files, liveFolder)) return io.failures.size() == earlierFailures;
+    if (!isLiveWhole && !committedTexts.empty() && !BringSaveFolderUp(io)) return false;
 
     // Until the record names it, a generation half written into the journal is no generation at all, and the journal
     // waits to be mended.
-    SaveGeneration next{generation + 1, {}, {}};
+    SaveGeneration next{committed.generation + 1, {}, {}};
     needsWrite = true;
     if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next) || !Commit(io, next)) return false;
-    generation = next.generation;
+    committed = next;
     needsWrite = false;
 
     isLiveWhole = false;
-    SaveGeneration written{generation, {}, {}};
+    SaveGeneration written{committed.generation, {}, {}};
     const bool isWritten = save.WriteInto(io, liveFolder, written);
     for (auto& [path, digest] : written.files) live.files[path] = std::move(digest);
     live.folders = written.folders;
-    live.generation = isWritten ? generation : 0;
-    if (!Commit(io, next) || !isWritten) return false;
+    live.generation = isWritten ? committed.generation : 0;
+    if (!Commit(io, next) || !isWritten) {
+        committedTexts = save.TextsBelow();
+        return false;
+    }
+    committedTexts.clear();
     isLiveWhole = true;
     return io.failures.size() == earlierFailures;
 }
 
+bool SaveJournal::BringSaveFolderUp(SaveJSONUtility& io) {
+    const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
+    const size_t earlierFailures = io.failures.size();
+    for (const std::string& folder : committed.folders) io.Try([&] { io.CreateFolder(liveFolder + folder); });
+    for (const auto& [path, text] : committedTexts)
+        if (!live.Holds(path, text) && io.TrySaveToFile(text, liveFolder + path)) live.files[path] = DigestOf(text);
+    if (io.failures.size() != earlierFailures) return false;
+    live.folders = committed.folders;
+    live.generation = committed.generation;
+    if (!Commit(io, committed)) return false;
+    committedTexts.clear();
+    isLiveWhole = true;
+    return true;
+}
+
+void SaveJournal::SetAside(SaveJSONUtility& io) {
+    *this = {};
+    live.files = DigestsOf(ReadSaveFolder(io)->Files());
+    needsWrite = true;
+    isSetAside = true;
+}
+
 std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
-    const auto snapshot = std::make_shared<SaveSnapshot>(io.files, liveFolder);
-    CopyTree(io.files, liveFolder, "", *snapshot);
+    const auto snapshot = ReadSaveFolder(io);
     live = {};
-    for (const auto& [path, bytes] : snapshot->Files()) live.files[path] = DigestOf(bytes);
+    live.files = DigestsOf(snapshot->Files());
 
     const std::string recordPath = GetGenerationsFilePath(io.dataFolder);
     const auto text = ReadIfAny(io.files, recordPath);
-    if (!text) return nullptr;
+    // Files without a record are not known to be the game's own at the next launch either, until a save records them.
+    if (!text) {
+        needsWrite = !snapshot->Files().empty();
+        return nullptr;
+    }
     const auto stored = SaveGenerations::Parse(*text);
     if (!stored) {
         io.log.emplace_back(LogType::Warning, "[SaveData] Ignoring the damaged " + recordPath);
@@ -76,8 +93,8 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
         return nullptr;
     }
 
-    const SaveGeneration& newest = stored->journal;
-    generation = newest.generation;
+    committed = stored->journal;
+    const SaveGeneration& newest = committed;
     for (const std::string& folder : newest.folders) snapshot->AddFolder(folder);
     const std::string journalFolder = GetJournalFolderPath(io.dataFolder);
     const auto warn = [&](const std::string& what) { io.log.emplace_back(LogType::Warning, "[SaveData] " + what); };
@@ -89,6 +106,7 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
         isWhole = false;
         // A save that stopped half way leaves files of the generation before; only other bytes are damage.
         const bool isLeftOver = hasOwn ? stored->live.Holds(path, own->second) : !stored->live.files.contains(path);
+        hasForeignFiles = hasForeignFiles || (hasOwn && !isLeftOver);
         if (auto copy = ReadIfAny(io.files, journalFolder + path); copy && DigestOf(*copy) == digest) {
             if (!isLeftOver) {
                 warn(fmt::format("{}{} is damaged; its copy in {} is used", liveFolder, path, journalFolder));
@@ -105,7 +123,9 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
         }
     }
     isLiveWhole = isWhole;
-    live.generation = isWhole ? generation : 0;
+    live.generation = isWhole ? committed.generation : 0;
+    if (!isWhole && damaged.empty())
+        for (const auto& [path, digest] : newest.files) committedTexts[path] = snapshot->Files().at(path);
     // A damaged copy in the journal is mended by the next save, even one that changes nothing.
     needsWrite = !std::ranges::all_of(newest.files, [&](const auto& file) {
         const auto copy = ReadIfAny(io.files, journalFolder + file.first);

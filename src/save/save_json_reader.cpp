@@ -106,13 +106,24 @@ struct JsonReader {
     }
 };
 
+/// The game writes every field of a record into its file. A file that holds none of them, such as "{}", is no save of
+/// it, and must not pass for a record of zeros: a player of no coins, or on no floor.
+bool HoldsAnyField(const Json& json, const Field& record, const SaveFormat& format) {
+    const std::unique_ptr<FileRecord> stored = format.FileRecordFor(record);
+    const std::vector<Field> members = stored ? Fields::Of(*stored) : record.Members();
+    return members.empty() ||
+           std::ranges::any_of(members, [&](const Field& member) { return json.contains(member.name); });
+}
+
 }  // namespace
 
 void FromJson(std::string_view text, Field record, const SaveFormat& format, DateTime now) {
     const Json json = Json::parse(text);
     if (!json.is_object()) throw std::runtime_error("The text is not a JSON object.");
     const SaveFormat* own = FindFormat(VersionOf(json));
-    JsonReader{own ? *own : format, now}.Read(json, record);
+    const SaveFormat& used = own ? *own : format;
+    if (!HoldsAnyField(json, record, used)) throw std::runtime_error("The file holds none of its record's fields.");
+    JsonReader{used, now}.Read(json, record);
 }
 
 std::string GetVersion(std::string_view text) { return VersionOf(Json::parse(text, nullptr, false)); }

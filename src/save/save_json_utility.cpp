@@ -4,6 +4,7 @@
 #include "engine/platform/replace_file.h"
 #include "engine/time.h"
 #include "save/save_json.h"
+#include "save/save_paths.h"
 
 namespace Velmora {
 namespace {
@@ -49,7 +50,52 @@ bool SaveJSONUtility::Try(const std::function<void()>& step) {
 
 void SaveJSONUtility::Replace(const std::string& filePath, const std::string& text) {
     // Outside both save trees, where a leftover can be neither loaded nor backed up.
-    ReplaceFile(files, filePath, text, dataFolder + "/SaveData.tmp");
+    const std::string temporary = dataFolder + "/SaveData.tmp";
+    // The replacing removes whatever is left at the temporary path, which must not be a folder of someone else's.
+    if (files.FolderExists(temporary)) SetAsideWhatIsInTheWay(temporary, false);
+    try {
+        ReplaceFile(files, filePath, text, temporary);
+    } catch (const FileError&) {
+        const bool hasCleared = SetAsideWhatIsInTheWay(filePath, false);
+        if (!SetAsideWhatIsInTheWay(temporary, false) && !hasCleared) throw;
+        ReplaceFile(files, filePath, text, temporary);
+    }
+}
+
+void SaveJSONUtility::CreateFolder(const std::string& path) {
+    try {
+        files.CreateFolder(path);
+    } catch (const FileError&) {
+        if (!SetAsideWhatIsInTheWay(path, true)) throw;
+        files.CreateFolder(path);
+    }
+}
+
+bool SaveJSONUtility::SetAsideWhatIsInTheWay(const std::string& path, bool isFolder) {
+    if (!path.starts_with(dataFolder + "/")) return false;
+    try {
+        std::string inTheWay;
+        for (size_t end = path.find('/', dataFolder.size() + 1); end != std::string::npos && inTheWay.empty();
+             end = path.find('/', end + 1))
+            if (files.FileExists(path.substr(0, end))) inTheWay = path.substr(0, end);
+        if (inTheWay.empty() && (isFolder ? files.FileExists(path) : files.FolderExists(path))) inTheWay = path;
+        if (inTheWay.empty()) return false;
+        const std::string aside = UnusedAsideFolder(files, dataFolder);
+        files.CreateFolder(aside);
+        files.Rename(inTheWay, aside + inTheWay.substr(inTheWay.rfind('/')));
+        log.emplace_back(LogType::Warning,
+                         fmt::format("[SaveData] {} stood where the save belongs; it is kept in {}", inTheWay, aside));
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+std::string UnusedAsideFolder(FileSystem& files, const std::string& dataFolder) {
+    for (int number = 1;; ++number) {
+        std::string folder = SaveDataModels::GetAsideFolderPath(dataFolder, number);
+        if (!files.FolderExists(folder) && !files.FileExists(folder)) return folder;
+    }
 }
 
 bool SaveJSONUtility::TrySaveToFile(const std::string& text, const std::string& filePath) {
@@ -91,7 +137,7 @@ bool SaveJSONUtility::CopyFolder(const std::string& source, const std::string& d
     const size_t earlierFailures = failures.size();
     Try([&] {
         if (!files.FolderExists(source)) return;
-        files.CreateFolder(destination);
+        CreateFolder(destination);
         for (const std::string& name : files.ListFiles(source)) {
             const std::string path = source + "/" + name;
             if (!Try([&] { CopyFile(path, destination + "/" + name, unreadable); }))

@@ -45,6 +45,12 @@ public:
 
     /// Whether a file lies anywhere below. A folder that cannot be listed may hold some.
     bool HoldsFiles(const std::string& folder);
+    /// With the folders above it. Throws when it cannot.
+    void CreateFolder(const std::string& path);
+    /// A file where a folder of the path belongs, or what stands where the path itself belongs (a file for a folder,
+    /// a folder for a file), would fail every later save: it is moved into a new aside folder. False when nothing was
+    /// in the way, or it could not be moved.
+    bool SetAsideWhatIsInTheWay(const std::string& path, bool isFolder);
 
     FileSystem& files;
     const std::string dataFolder;
@@ -58,5 +64,8 @@ private:
     void CopyFile(const std::string& source, const std::string& destination, Unreadable unreadable);
     void Replace(const std::string& filePath, const std::string& text);
 };
+
+/// A new name beside the save folder, for what the game keeps and never deletes.
+std::string UnusedAsideFolder(FileSystem& files, const std::string& dataFolder);
 
 }  // namespace Velmora

@@ -14,6 +14,9 @@ std::string FileIn(const std::string& folder, const std::string& name) {
 std::string GetSaveFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData"; }
 std::string GetBackupFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData_Backup"; }
 std::string GetJournalFolderPath(const std::string& dataFolder) { return dataFolder + "/SaveData_Journal"; }
+std::string GetAsideFolderPath(const std::string& dataFolder, int number) {
+    return dataFolder + "/SaveData_Kept_" + std::to_string(number);
+}
 std::string GetGenerationsFilePath(const std::string& dataFolder) {
     return GetJournalFolderPath(dataFolder) + "/Generations.json";
 }

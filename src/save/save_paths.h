@@ -10,6 +10,8 @@ std::string GetBackupFolderPath(const std::string& dataFolder);
 /// A second copy of the save, written before the save folder, with the record of what both hold.
 std::string GetJournalFolderPath(const std::string& dataFolder);
 std::string GetGenerationsFilePath(const std::string& dataFolder);
+/// Of the folders, counted from 1, where the game keeps what it will not overwrite, and never deletes.
+std::string GetAsideFolderPath(const std::string& dataFolder, int number);
 
 std::string GetPlayerInfoFilePath(const std::string& folderPath);
 std::string GetPurchasingSaveDataFilePath(const std::string& folderPath);

@@ -69,11 +69,19 @@ public:
 private:
     using Names = std::set<std::string>;
 
+    /// `faultOf` tells what is wrong with a record that reads but cannot be used, or nothing.
     template <class Record>
-    std::shared_ptr<Record> Read(const std::string& path) {
+    std::shared_ptr<Record> Read(const std::string& path,
+                                 const std::function<std::string(const Record&)>& faultOf = nullptr) {
         if (mode == Mode::Strict && isDamaged) return nullptr;
-        for (const SaveFolder& folder : folders)
-            if (auto record = io.LoadFromFile<Record>(folder.path + path, *folder.format)) return record;
+        for (const SaveFolder& folder : folders) {
+            auto record = io.LoadFromFile<Record>(folder.path + path, *folder.format);
+            const std::string fault = record && faultOf ? faultOf(*record) : "";
+            if (record && fault.empty()) return record;
+            if (record)
+                io.log.emplace_back(LogType::Error,
+                                    fmt::format("[SaveJSONUtility] Cannot use {}: {}", folder.path + path, fault));
+        }
         return nullptr;
     }
 
@@ -107,14 +115,21 @@ private:
     }
 
     std::shared_ptr<FloorGroupListSaveData> LoadFloorGroupListSaveData() {
-        auto list = Read<FloorGroupListSaveData>(GetFloorGroupListHeaderFilePath(""));
+        // The floors come first: a header that names a floor of which no folder has a file would send the player back
+        // to the first floor, and so is taken from the next folder.
+        RecordList<FloorGroupSaveData> groups = GetFloorGroups();
+        const auto faultOf = [this](const FloorGroupListSaveData& header) -> std::string {
+            if (header.currentFloorID.empty() || floorNames.contains(header.currentFloorID)) return "";
+            return fmt::format("the save holds no floor {:?}", header.currentFloorID);
+        };
+        auto list = Read<FloorGroupListSaveData>(GetFloorGroupListHeaderFilePath(""), faultOf);
         if (!list) {
             isDamaged = true;
             list = std::make_shared<FloorGroupListSaveData>();
             // The header holds only the current floor, which is no reason to lose the floors themselves.
             if (mode != Mode::Lenient) return list;
         }
-        list->floorGroups = GetFloorGroups();
+        list->floorGroups = std::move(groups);
         return list;
     }
 
@@ -126,6 +141,8 @@ private:
         if (!names) return mode == Mode::TestBuild ? group : nullptr;
         for (const std::string& name : *names) {
             const std::string path = floorsFolder + "/" + name;
+            if (name.ends_with(SaveData::FILE_EXTENSION))
+                floorNames.insert(name.substr(0, name.size() - std::string_view(SaveData::FILE_EXTENSION).size()));
             if (const auto floor = GetFloor(path))
                 AddOnce(group->floors, floor, path == GetFloorFilePath(floorsFolder, floor->id));
         }
@@ -148,6 +165,8 @@ private:
     SaveJSONUtility& io;
     std::vector<SaveFolder> folders;
     Mode mode;
+    /// Of every floor file in any group of any folder, readable or not.
+    Names floorNames;
 };
 
 }  // namespace

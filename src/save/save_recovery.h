@@ -1,5 +1,5 @@
-// What is loaded from a data folder in any state, and what is owed to files that could not be used: nothing overwrites
-// them before they are copied aside, and they never reach the backup.
+// What is loaded from a data folder in any state, and what is owed to files that could not be used or that the game
+// did not write: nothing overwrites them before they are copied aside, and the damaged ones never reach the backup.
 #pragma once
 
 #include "save/save_json_utility.h"
@@ -22,6 +22,8 @@ struct SaveRecovery {
     std::vector<std::string> damagedFloors;
     std::string asideFolder;
     bool isKeptAside = false;
+    /// The journal is moved into the aside folder too.
+    bool setsJournalAside = false;
     bool isFinished = false;
 };
 
@@ -33,12 +35,9 @@ struct LoadedSave {
     std::shared_ptr<SaveDataModels::SaveJournal> journal;
 };
 
-/// The newest whole generation of the save when the journal has one, with what is damaged in both copies taken from
-/// the backup. Without a journal, the save folder when it is sound; otherwise the backup, completed from what can be
-/// read of the save folder. Changes no file.
+/// The newest whole generation of the save when the journal has one, with each file that cannot be used taken from
+/// the backup. Without a journal, or with a save folder of whole files that it never saw, the save folder when it is
+/// sound; otherwise the backup, completed from what can be read of the save folder. Changes no file.
 LoadedSave LoadStoredSave(SaveJSONUtility& io);
-
-/// A new name beside the save folder.
-std::string UnusedAsideFolder(FileSystem& files, const std::string& dataFolder);
 
 }  // namespace Velmora

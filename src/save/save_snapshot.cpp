@@ -11,7 +11,36 @@ std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind
     throw FileError(fmt::format("{}: {}", path, std::generic_category().message(code)), code);
 }
 
+/// Every readable file below a folder, by its path below it, and every folder, empty ones too.
+void CopyTree(FileSystem& files, const std::string& top, const std::string& below, SaveSnapshot& into) {
+    try {
+        if (!files.FolderExists(top + below)) return;
+        into.AddFolder(below);
+        for (const std::string& name : files.ListFiles(top + below))
+            if (auto bytes = ReadIfAny(files, top + below + "/" + name))
+                into.Put(below + "/" + name, std::move(*bytes));
+        for (const std::string& name : files.ListFolders(top + below)) CopyTree(files, top, below + "/" + name, into);
+    } catch (const FileError&) {
+        // What cannot be listed is read as missing, as the readers would.
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> ReadIfAny(FileSystem& files, const std::string& path) {
+    try {
+        if (files.FileExists(path)) return files.Read(path);
+    } catch (const FileError&) {
+        // Unreadable counts as missing: another copy may serve.
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<SaveSnapshot> ReadFolder(FileSystem& files, const std::string& folder) {
+    const auto snapshot = std::make_shared<SaveSnapshot>(files, folder);
+    CopyTree(files, folder, "", *snapshot);
+    return snapshot;
+}
 
 void SaveSnapshot::Put(const std::string& path, std::string bytes) {
     AddFolder(ParentOf(path));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "engine/platform/file_system.h"
@@ -42,5 +44,10 @@ private:
     /// Every folder below the folder, with "" for the folder itself.
     std::set<std::string> folders{""};
 };
+
+/// Nothing for a file that is missing or cannot be read.
+std::optional<std::string> ReadIfAny(FileSystem& files, const std::string& path);
+/// Every readable file below a folder and every folder below it, as they are on the disk.
+std::shared_ptr<SaveSnapshot> ReadFolder(FileSystem& files, const std::string& folder);
 
 }  // namespace Velmora::SaveDataModels

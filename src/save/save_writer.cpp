@@ -7,6 +7,7 @@
 #include "model/save/player_in_game_save_data.h"
 #include "model/save/player_save_data.h"
 #include "model/save/purchasing_save_data.h"
+#include "save/save_backup.h"
 #include "save/save_generation.h"
 #include "save/save_json.h"
 #include "save/save_paths.h"
@@ -98,6 +99,14 @@ void PendingSave::ForEachFile(const std::function<void(const File&)>& visit) con
     visit(playerInfo);
 }
 
+std::map<std::string, std::string> PendingSave::TextsBelow() const {
+    std::map<std::string, std::string> texts;
+    ForEachFile([&](const File& file) {
+        if (!file.text.empty()) texts[file.path.substr(folder.size())] = file.text;
+    });
+    return texts;
+}
+
 std::vector<std::string> PendingSave::Folders() const {
     std::vector<std::string> folders;
     if (hasFloorTree) folders.push_back(GetFloorGroupListFloorGroupsFolderPath(""));
@@ -115,7 +124,7 @@ bool PendingSave::WriteFile(SaveJSONUtility& io, const std::string& target, cons
 void PendingSave::WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group,
                              SaveGeneration& written) const {
     // A group folder loads when it has no files, or a header and a floors folder. Nothing between may be left.
-    io.files.CreateFolder(PathIn(target, GetFloorsFolderPath(group.folder)));
+    io.CreateFolder(PathIn(target, GetFloorsFolderPath(group.folder)));
     WriteFile(io, target, group.header, written);
     if (!io.files.FileExists(PathIn(target, group.header.path))) return;
     for (const File& floor : group.floors) WriteFile(io, target, floor, written);
@@ -135,7 +144,7 @@ void PendingSave::ReportConversionFailures(SaveJSONUtility& io) const {
 bool PendingSave::WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written) const {
     const size_t earlierFailures = io.failures.size();
     written.folders = Folders();
-    if (hasFloorTree) io.Try([&] { io.files.CreateFolder(target + GetFloorGroupListFloorGroupsFolderPath("")); });
+    if (hasFloorTree) io.Try([&] { io.CreateFolder(target + GetFloorGroupListFloorGroupsFolderPath("")); });
     for (const Group& group : groups) io.Try([&] { WriteGroup(io, target, group, written); });
     for (const File& file : files) WriteFile(io, target, file, written);
 
@@ -162,13 +171,9 @@ bool PendingSave::IsHeldBy(FileSystem& disk, const std::string& target) const {
 }
 
 void Save(const SaveFormat& format, const SaveDataList& saveDatas, const SaveFailureSignal& onFailedSave) {
-    if (format.backsUpBeforeSaving) SaveJSONUtility::Start(CreateBackup);
+    if (format.backsUpBeforeSaving) SaveJSONUtility::Start(RenewBackup);
     PendingSave save(format, Engine::Current().GetHost().dataFolder, saveDatas);
     SaveJSONUtility::Start([save = std::move(save)](SaveJSONUtility& io) { save.Write(io); }, onFailedSave);
-}
-
-void CreateBackup(SaveJSONUtility& io) {
-    io.CopyFolder(GetSaveFolderPath(io.dataFolder), GetBackupFolderPath(io.dataFolder));
 }
 
 void Delete() {

@@ -2,6 +2,8 @@
 // that leaves a folder that loads wherever the work stops. The game itself saves only in the current format.
 #pragma once
 
+#include <map>
+
 #include "save/save_json_utility.h"
 
 namespace Velmora {
@@ -29,6 +31,8 @@ public:
     bool IsHeldBy(FileSystem& disk, const std::string& target) const;
     /// Whether this is one of its files, or the folder of one of its groups.
     bool Covers(const std::string& path) const;
+    /// The text of each file that can be written, by its path below the folder.
+    std::map<std::string, std::string> TextsBelow() const;
 
 private:
     struct File {
@@ -64,8 +68,6 @@ private:
 
 /// Returns before any file is written.
 void Save(const SaveFormat& format, const SaveDataList& saveDatas, const SaveFailureSignal& onFailedSave);
-/// Copies the save folder onto the backup folder.
-void CreateBackup(SaveJSONUtility& io);
 
 /// These wait for the writes before them, and throw when they fail.
 void Delete();

@@ -12,7 +12,8 @@
 namespace Velmora {
 
 void RegisterExplorationViewTypes(TypeRegistry& types) {
-    types.Add<CollectionCanvas, CollectionPanel, CollectionItemButton, CollectionDetailPanel, NewCollectionPanel>();
+    types.Add<CollectionCanvas, CollectionPanel, CollectionItemButton, CollectionSlot, CollectionDetailPanel,
+              NewCollectionPanel>();
     types.Add<ShowMapCanvas, FloorMapCanvas, FloorLevelStarImage, FloorIslandPanel, FloorIslandButton>();
     types.Add<FloorMapPanel, FloorButton, FloorLevelUpPanel, FloorLevelUpRewardPanel>();
 }

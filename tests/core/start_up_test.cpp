@@ -47,7 +47,8 @@ TEST(StartUp, QuittingSavesEvenWhenFocusWasLostEarlier) {
 TEST(StartUp, LosingThePreferencesStartsFreshButKeepsTheOldSave) {
     Playtest game;
     const std::string player = game.Saved<PlayerInfoSaveData>().id;
-    Preferences::DeleteKey("FirstBoot_SaveData");
+    game.Quit();
+    NativeFileSystem().Remove(game.dataFolder.path + "/Preferences.json");
     game.Restart();
     EXPECT_NE(game.Saved<PlayerInfoSaveData>().id, player);
 
@@ -58,7 +59,9 @@ TEST(StartUp, LosingThePreferencesStartsFreshButKeepsTheOldSave) {
 }
 
 TEST(StartUp, ADamagedPreferencesFileCostsOnlyThePreferences) {
-    for (const std::string damage : {"", "{\"FirstBoot_Save", "[1]", "\xff\xfe\x00junk"}) {
+    // An earlier launch wrote the file, whether it reads or not, and whether the mark is in it or not.
+    for (const std::string damage : {"", "{\"FirstBoot_Save", "[1]", "\xff\xfe\x00junk", "{}",
+                                     "{\"FirstBoot_SaveData\":1}", "{\"FreeNotificationInfos\":\"{}\"}"}) {
         SCOPED_TRACE(damage);
         Playtest game;
         game.Saved<PlayerInfoSaveData>().playTime = 777;
@@ -70,7 +73,7 @@ TEST(StartUp, ADamagedPreferencesFileCostsOnlyThePreferences) {
         game.Restart();
         EXPECT_EQ(game.Saved<PlayerInfoSaveData>().id, player);
         EXPECT_EQ(game.Saved<PlayerInfoSaveData>().playTime, 777);
-        EXPECT_THAT(game.log.warnings, testing::ElementsAre(HasSubstr("Preferences.json")));
+        EXPECT_THAT(game.log.warnings, Contains(HasSubstr("[Preferences]")));
         EXPECT_FALSE(NativeFileSystem().FolderExists(game.dataFolder.path + "/SaveData_Kept_1"));
         EXPECT_THAT(NativeFileSystem().Read(path), HasSubstr("FirstBoot_SaveData"));
     }

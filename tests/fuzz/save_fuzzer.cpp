@@ -67,6 +67,13 @@ void Fuzz::Check(const std::string& input) {
     LoadedSave loaded = LoadStoredSave(io);
     if (!FindRecord<PurchasingSaveData>(loaded.records))
         loaded.records.push_back(std::make_shared<PurchasingSaveData>());
+    // Before any save the game makes the current floor one that the save holds, by the content; without the content,
+    // one that no saved floor has is dropped here.
+    if (const auto list = FindRecord<FloorGroupListSaveData>(loaded.records);
+        list && std::ranges::none_of(list->floorGroups, [&](const auto& group) {
+            return FindById(group->floors, list->currentFloorID) != nullptr;
+        }))
+        list->currentFloorID.clear();
     if (loaded.recovery) Require(loaded.recovery->TryKeepAside(io), "damaged files are kept");
     const PendingSave save(v4::Format(), dataFolder, loaded.records);
     Require(loaded.journal->Write(io, save), "what was loaded can be saved");

@@ -69,11 +69,15 @@ struct AdGame : Playtest {
     }
 };
 
+/// The pacing's own defaults, in place of the shipped settings.
+constexpr const char* defaultPacing =
+    R"({"AdSetting": {"firstPlayInterval": 120, "playInterval": 120, "intervalAfterAd": 60, "playPeriod": 300}})";
+
 TEST(ForcedAd, CountsDownShowsAndPaysOnTime) {
     const std::string remote = R"({"Interstitial": "20", "Inst_InitialPlayInterval": "30"})";
     // With the remote values the first period ends without permission, and so without an ad.
     for (const auto& [remoteValues, adAt] : {std::pair{std::string(), 300}, {remote, 40}}) {
-        AdGame game(remoteValues);
+        AdGame game(remoteValues, defaultPacing);
         EXPECT_NEAR(game.TimeOf([&] { return game.Shows(countdown); }), adAt - 7, 1);
         EXPECT_THAT(game.Texts(), IsSupersetOf({"Ad Break...7s", "+1.2K"}));
         EXPECT_NEAR(game.TimeOf([&] { return IsAdShowing(game); }), adAt, 1);
@@ -275,6 +279,25 @@ TEST(NoAds, TheGameRunsWithoutANetwork) {
     game.Wait(4);
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(ServiceCalls("ads"), IsEmpty());
+}
+
+TEST(Pacing, TheSettingsGiveANewPlayerALongerFirstIntervalUntilRemoteValuesArrive) {
+    AdGame game("", R"({"AdSetting": {"firstPlayInterval": 50, "playInterval": 30, "intervalAfterAd": 20,
+                                      "playPeriod": 1000}})");
+    EXPECT_EQ(game.Pacing().playInterval, 50);
+    EXPECT_EQ(game.Pacing().basePlayInstCount, 30);
+    EXPECT_EQ(game.Pacing().instIntervalCount, 20);
+    EXPECT_EQ(game.Pacing().playPeriod, 1000);
+
+    game.Restart();
+    EXPECT_EQ(game.Pacing().playInterval, 30) << "at the second launch";
+
+    game.SetFocus(false);
+    NativeFileSystem().Write(game.options.dataFolder + "/remote-config.json", R"({"Interstitial": "90"})");
+    game.SetFocus(true);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Pacing().playPeriod, 90);
+    EXPECT_EQ(game.Pacing().instIntervalCount, 20) << "no remote value replaces it";
 }
 
 TEST(RemoteValues, MalformedNumbersGiveTheDefaultsWithAWarning) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "model/collection/collection_item.h"
 #include "model/components/collection_components.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
+#include "model/utility/component_utility.h"
 #include "support/playtest.h"
 #include "support/services.h"
+#include "views/menus/collection_panels.h"
 
 namespace Velmora {
 namespace {
@@ -51,6 +56,28 @@ TEST(Collection, AChestGivesItsItemOnceAndIsGoneAfterARestart) {
     EXPECT_TRUE(game.HasButton("CollectionButton"));
     ASSERT_EQ(Book(game).size(), 1u);
     EXPECT_EQ(Book(game)[0]->currentCount, 0);
+}
+
+TEST(Collection, TheBookOutlinesWhatIsStillToFindAfterTheHeldTiles) {
+    Playtest game{"P ."};
+    CollectionPanel& panel = *Scenes::FindFirst<CollectionPanel>(true);
+    const std::vector<Ref<CollectionItem>>& treasures = Assets::Find<CollectionDatabase>("Treasures")->items;
+    ASSERT_EQ(treasures.size(), 12u);
+    const CollectionItem& last = *treasures.back();
+    panel.ShowUI({{.id = last.id, .icon = last.icon}});
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("1 of 12 found"));
+
+    const Ref<Transform> slots = ComponentUtility::FindDescendant(panel.GetSceneObject(), "Slots");
+    ASSERT_EQ(slots->ChildCount(), 12);
+    const auto shapeOf = [&](int slot) { return slots->Child(slot)->Get<CollectionSlot>()->shape; };
+    EXPECT_FALSE(shapeOf(0)->Self().IsActiveSelf()) << "the held tile covers the first slot";
+    for (int slot = 1; slot < 12; ++slot) EXPECT_EQ(shapeOf(slot)->sprite, treasures[slot - 1]->icon) << slot;
+    EXPECT_EQ(ComponentUtility::FindDescendant(panel.GetSceneObject(), "Tiles")->ChildCount(), 1);
+
+    panel.UpdateUI({});
+    EXPECT_TRUE(game.Shows("0 of 12 found"));
+    EXPECT_EQ(shapeOf(0)->sprite, treasures[0]->icon);
 }
 
 TEST(Collection, CopiesFromChestsAndAnAdBuyALevelAndItsBuff) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "model/components/hud_components.h"
 #include "model/display/pop_up_parameter.h"
 #include "support/playtest.h"
 #include "views/hud/currency_canvases.h"
+#include "views/hud/quest_canvas.h"
 
 namespace Velmora {
 namespace {
@@ -37,6 +39,31 @@ TEST(PopUps, TheLatestReplacesTheLastAndThenFades) {
         game.Wait(expected.empty() ? 1.2f : 0.4f);
         for (const char* text : {"first", "second", "late"}) EXPECT_EQ(game.Shows(text), text == expected) << text;
     }
+}
+
+// The count text steps in whole numbers while the fill glides, so a step of one shows its old number to the end.
+TEST(QuestBar, ItsSolidFillShowsWhatTheNumberShowsWhileBothCount) {
+    Playtest game{"P ."};
+    QuestCanvas& bar = *game.First<QuestUIComponent>().questCanvas;
+    const auto shownFraction = [&] {
+        const std::string text = bar.countText->PlainText();
+        return std::stof(text.substr(0, text.find('/'))) / std::stof(text.substr(text.find('/') + 1));
+    };
+    bar.ShowUI({.title = "Mine the coal", .currentCount = 0, .maxCount = 2});
+    game.Wait(0.1f);
+    EXPECT_EQ(bar.countedFill->fillAmount, 0);
+
+    bool sweptAhead = false;
+    for (const int target : {1, 2, 0}) {
+        bar.UpdateUI({.title = "Mine the coal", .currentCount = target, .maxCount = 2});
+        for (int frame = 0; frame < 30; ++frame) {
+            game.RunFrames();
+            EXPECT_FLOAT_EQ(bar.countedFill->fillAmount, shownFraction()) << "frame " << frame << " to " << target;
+            sweptAhead |= bar.fillBar->fillAmount != bar.countedFill->fillAmount;
+        }
+        EXPECT_FLOAT_EQ(bar.countedFill->fillAmount, target / 2.0f);
+    }
+    EXPECT_TRUE(sweptAhead);
 }
 
 TEST(SettingsMenu, BlocksPlayAndItsChangesAreKept) {

@@ -3,6 +3,7 @@
 #include "app/game_main.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "model/definitions/explosive_item_attribute.h"
 #include "model/definitions/purchase_price_off.h"
 #include "model/economy/product_definition.h"
@@ -12,6 +13,8 @@
 #include "support/playtest.h"
 #include "support/services.h"
 #include "views/menus/shop/shop_canvas.h"
+#include "views/menus/shop/shop_goods_panel.h"
+#include "views/menus/shop/shop_panel.h"
 
 namespace Velmora {
 namespace {
@@ -72,6 +75,31 @@ TEST(Shop, SellsTntOnThePrintedTermsAndGivesOneForAnAd) {
     game.Wait(0.5f);
     EXPECT_EQ(game.Tnt() - before, 37);
     EXPECT_TRUE(game.Shows("You got"));
+}
+
+// The packaged goods must be shown as cards, but nothing sells them: they come after every good that can be had, in
+// the scroll's order, and each says that it is not sold.
+TEST(Shop, EveryGoodThatCanBeHadComesBeforeThoseThatAreOnlyShown) {
+    ShopGame game;
+    const std::vector<Ref<ShopEachRootPanel>>& sections = game.Shop().shopPanel->shopEachRootPanels;
+    std::string firstShown;
+    int canBeHad = 0, onlyShown = 0;
+    for (size_t index = 0; index < sections.size(); ++index) {
+        if (index > 0) EXPECT_LT(sections[index - 1]->Self().SiblingIndex(), sections[index]->Self().SiblingIndex());
+        for (const ShopEachRoot& root : sections[index]->shopEachRoots)
+            for (const Ref<ShopGoodsPanel>& card : root.shopGoodsPanels) {
+                if (card->itemId.empty()) {
+                    ++onlyShown;
+                    if (firstShown.empty()) firstShown = card->Self().name;
+                    EXPECT_EQ(card->priceTexts.at(0)->PlainText(), "Not sold") << card->Self().name;
+                    continue;
+                }
+                ++canBeHad;
+                EXPECT_EQ(firstShown, "") << card->Self().name << " can be had";
+            }
+    }
+    EXPECT_EQ(canBeHad, 7);
+    EXPECT_EQ(onlyShown, 15);
 }
 
 TEST(Shop, ADailyOfferRunsOutStaysUsedAndReturnsAtMidnight) {

@@ -23,6 +23,7 @@ std::vector<Ref<MeshRenderer>> FadedParts(const Playtest& game) {
 TEST(KeepInSight, WhatHidesThePlayerFadesAndComesBackOnceHeHasWalkedOn) {
     // The lift stands a cell nearer to the camera than the player, and is taller than he is.
     Playtest game{". . . . .", ". . P . .", ". . L . ."};
+    game.options.countsHiddenFrames = true;
     const Ref<KeepInSight> keeper = game.Entities().GetFirst<PlayerGroup>()->sceneObject->Get<KeepInSight>();
 
     // Without the fading every frame loses him.

@@ -23,8 +23,11 @@ TEST(Upgrades, AreBoughtUpToTheFloorsCapAndOutlastARestart) {
     const int power = game.Carrier().currentCollectEfficiency;
     game.GoToUpgradePad();
     game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Lv 0"));
     game.Press("UpgradePickaxe");
     EXPECT_EQ(game.Coins(), 5);
+    // The level bought, which a quest for the pickaxe counts, stands on its card.
+    EXPECT_TRUE(game.Shows("Lv 1"));
     EXPECT_GT(game.Carrier().currentCollectEfficiency, power);
 
     const UpgradeCanvas& menu = *game.First<UpgradeUIManagerComponent>().canvas;
@@ -37,7 +40,7 @@ TEST(Upgrades, AreBoughtUpToTheFloorsCapAndOutlastARestart) {
     const int coins = game.Coins();
     menu.OnPlayerPickaxeButtonClicked();
     game.Wait(0.5f);
-    EXPECT_TRUE(game.Shows("MAX"));
+    EXPECT_TRUE(game.Shows("MAX") && game.Shows("Lv 2"));
 
     const int upgradedPower = game.Carrier().currentCollectEfficiency;
     game.Restart();

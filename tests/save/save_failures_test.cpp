@@ -59,6 +59,8 @@ TEST_P(FailingSave, AtAnyOperationLeavesAFolderThatLoads) {
         Install(game, version);
         before = game.files.Tree(game.live);
         game.Load();
+        // The sample has no record, and so is kept aside.
+        game.log.warnings.clear();
         const std::string loaded = Signature(game);
         Play(game);
         const std::string played = Signature(game);
@@ -113,16 +115,19 @@ TEST(FailingSaves, TheFirstOfAllIsWholeOrNothing) {
     }
 }
 
-TEST(FailingSaves, ABackupOntoAFullDiskLogsOnlyItsFirstFailure) {
+TEST(FailingSaves, ABackupOntoAFullDiskLogsAtMostOneLineAndLeavesTheOldBackupWhole) {
     TestStore game;
     Install(game, "v4");
-    game.files.CreateFolder(game.backup);
+    const FileTree older = Edited(Of("v4"), "/PlayerInfo.dat", R"("playTime":321)", R"("playTime":300)");
+    game.Put(game.backup, older);
     game.Load();
+    game.Get<PlayerInfoSaveData>().playTime = 400;
     game.engine->clocks.elapsed += 200;
     game.files.Inject(Fault::FullDisk);
     game.Save();
-    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(HasSubstr("Error copying file")));
-    EXPECT_GT(game.failures.size(), 5u);
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(testing::Le(1)));
+    EXPECT_THAT(game.failures, testing::Not(IsEmpty()));
+    EXPECT_EQ(game.files.Tree(game.backup), older);
 }
 
 TEST(FailingSaves, ARecordThatCannotBeConvertedCostsOnlyItsFileButHoldsBackTheTag) {
@@ -148,7 +153,43 @@ TEST(FailingSaves, AnIdNeverLeadsOutOfItsFolder) {
         loaded.push_back(std::make_shared<FloorGroupSaveData>(id, loaded.at(0)->floors));
         game.Save();
         EXPECT_EQ(game.files.Tree(game.live), Of("v4")) << id;
-        EXPECT_EQ(game.files.writeCount, 0) << id;
+        for (const auto& [path, text] : game.files.Tree(game.data))
+            EXPECT_THAT(path, testing::ContainsRegex("^/SaveData(_Journal|_Kept_1)?/")) << id;
+    }
+}
+
+TEST(FailingSaves, WhatStandsWhereTheSaveBelongsIsKeptAsideAndSavingGoesOn) {
+    // A path ending in "/x" puts a folder where a file belongs; any other, a file where a folder belongs.
+    for (const std::string obstacle :
+         {"/SaveData_Journal/Settings.dat/x", "/SaveData_Journal", "/SaveData_Journal/Generations.json/x",
+          "/SaveData/PlayerInfo.dat/x", "/SaveData", "/SaveData/FloorGroupListSaveData", "/SaveData.tmp/x",
+          "/SaveData_Backup"}) {
+        SCOPED_TRACE(obstacle);
+        TestStore game;
+        game.files.Put(game.data + obstacle, "in the way");
+        game.Load();
+        game.Get<FloorGroupListSaveData>().floorGroups.push_back(std::make_shared<FloorGroupSaveData>(
+            "quarry", RecordList<FloorSaveData>{std::make_shared<FloorSaveData>("q01")}));
+        // Twice, with a backup due each time, as the first finds no save folder to copy.
+        for (const int playTime : {55, 60}) {
+            game.Get<PlayerInfoSaveData>().playTime = playTime;
+            game.engine->clocks.elapsed += 200;
+            game.Save();
+        }
+        EXPECT_THAT(game.failures, IsEmpty());
+        EXPECT_THAT(game.log.warnings, testing::Contains(HasSubstr("stood where the save belongs; it is kept in")));
+        const std::string name = obstacle.substr(0, obstacle.ends_with("/x") ? obstacle.size() - 2 : obstacle.size());
+        const std::string kept = name.substr(name.rfind('/')) + (obstacle.ends_with("/x") ? "/x" : "");
+        const auto holdsIt = [&](int number) {
+            const std::string path = fmt::format("{}/SaveData_Kept_{}{}", game.data, number, kept);
+            return game.files.FileExists(path) && game.files.Read(path) == "in the way";
+        };
+        EXPECT_TRUE(holdsIt(1) || holdsIt(2)) << kept;
+
+        game.Load();
+        EXPECT_EQ(game.Get<PlayerInfoSaveData>().playTime, 60);
+        EXPECT_EQ(game.files.Tree(game.backup).count("/PlayerInfo.dat"), 1u);
+        EXPECT_THAT(game.failures, IsEmpty());
     }
 }
 

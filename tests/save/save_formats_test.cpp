@@ -56,11 +56,15 @@ TEST(SaveFormats, EachLoadsAndIsRewrittenInTheCurrentOne) {
         SCOPED_TRACE(version);
         TestStore game;
         Install(game, version);
+        const FileTree installed = game.files.Tree(game.live);
         game.Load();
+        // No file of a folder without a record is known to be the game's own, so all are kept before any is
+        // overwritten.
+        EXPECT_EQ(game.files.Tree(game.keptAside), installed);
+        EXPECT_THAT(game.log.warnings, testing::ElementsAre(testing::HasSubstr(game.keptAside)));
         game.files.Remove(game.live);
         game.Save();
         EXPECT_EQ(game.files.Tree(game.live), Migrated(version));
-        EXPECT_THAT(game.log.warnings, testing::IsEmpty());
     }
 }
 
@@ -85,6 +89,7 @@ TEST(SaveFormats, OldWritersReproduceTheirFiles) {
         Install(game, "v4");
         game.Load();
         game.files.Remove(game.live);
+        game.files.Remove(game.keptAside);
         game.files.Put(game.live + "/Earlier.dat", "earlier");
         SaveDataModels::Save(*SaveDataModels::FindFormat(version), game.store.saveDatas, game.store.onFailedSave);
         game.Settle();
@@ -127,13 +132,15 @@ TEST(SaveJson, RefusesWhatARecordCannotHold) {
              R"({"explosives":{"items":[{"count":1e999}]}})", R"({"fieldItems":{"items":[{"value":1e300}]}})",
              R"({"fieldItems":{"items":[{"value":-7e10}]}})",
              R"({"missions":{"lastResetTime":{"year":2023,"month":2,"day":29}}})",
-             R"({"missions":{"lastResetTime":{"year":-2147483648,"month":2147483647,"day":1}}})"})
+             R"({"missions":{"lastResetTime":{"year":-2147483648,"month":2147483647,"day":1}}})",
+             // No record of zeros stands in for a file that holds none of its fields.
+             "{}", R"({"unknown":)" + deep + "}"})
         EXPECT_ANY_THROW(read(text)) << text.substr(0, 80);
 
-    for (const std::string& text :
-         std::vector<std::string>{"\xEF\xBB\xBF{}", R"({"unknown":)" + deep + "}", R"({"version":7,"currencies":null})",
-                                  R"({"explosives":{"items":[null,{"count":-5}]}})",
-                                  R"({"missions":{"lastResetTime":{"year":0,"month":99}}})"})
+    for (const std::string& text : std::vector<std::string>{
+             "\xEF\xBB\xBF{\"currencies\":{}}", R"({"unknown":)" + deep + R"(,"currencies":{}})",
+             R"({"version":7,"currencies":null})", R"({"explosives":{"items":[null,{"count":-5}]}})",
+             R"({"missions":{"lastResetTime":{"year":0,"month":99}}})"})
         EXPECT_NO_THROW(read(text)) << text.substr(0, 80);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "save/sample_saves.h"
+#include "save/save_generation.h"
 
 namespace Velmora {
 namespace {
@@ -24,7 +25,10 @@ FileTree PlayedTwice() {
     game.Get<PlayerInfoSaveData>().playTime = 410;
     game.Get<PlayerInGameSaveData>().currencies->current.at(0)->count = 500;
     game.Save();
-    return game.files.Tree(game.data);
+    // Without the sample as it was installed, which no record knew and so was kept aside.
+    FileTree played = game.files.Tree(game.data);
+    std::erase_if(played, [](const auto& file) { return file.first.starts_with("/SaveData_Kept_"); });
+    return played;
 }
 
 /// Without the record, whose count starts again after damage.
@@ -53,17 +57,19 @@ TEST(SaveJournal, AnyOneDamagedFileCostsNothing) {
         EXPECT_EQ(game.Get<PlayerInfoSaveData>().id, "abc+/=");
         EXPECT_EQ(game.Get<FloorGroupListSaveData>().currentFloorID, "q02");
         EXPECT_EQ(Coins(game), 500);
-        const bool isInJournal = path.starts_with("/SaveData_Journal/");
-        EXPECT_EQ(game.log.warnings.size(), isInJournal && !path.ends_with(".json") ? 0u : 1u);
+        // A damaged copy in the journal is no file that the game did not write. Any other damage is, and so is the
+        // save folder without a record: each is kept aside before the next save overwrites it.
+        const bool isKeptAside = !path.starts_with("/SaveData_Journal/") || path.ends_with(".json");
+        EXPECT_EQ(game.log.warnings.size(), isKeptAside ? 2u : 0u);
 
-        // The next save mends the damage, and nothing is set aside, since nothing was lost.
+        // The next save mends the damage.
         game.Save();
         game.log.warnings.clear();
         game.Load();
         EXPECT_THAT(game.log.warnings, IsEmpty());
         for (const std::string folder : {"/SaveData", "/SaveData_Journal"})
             EXPECT_TRUE(Below(game.files.Tree(game.data), folder) == Below(played, folder)) << folder;
-        EXPECT_FALSE(game.files.FolderExists(game.keptAside));
+        EXPECT_EQ(game.files.Tree(game.keptAside), isKeptAside ? Below(tree, "/SaveData") : FileTree{});
     }
     EXPECT_EQ(damaged, 2 * 10 + 1);
 }
@@ -99,8 +105,20 @@ TEST(SaveJournal, AHostileRecordIsIgnoredAndTheSaveFolderReadAsItIs) {
         game.Put(game.data, tree);
         game.Load();
         EXPECT_EQ(Coins(game), 500);
-        EXPECT_THAT(game.log.warnings, testing::ElementsAre(HasSubstr("Generations.json")));
+        EXPECT_THAT(game.log.warnings, testing::ElementsAre(HasSubstr("Generations.json"), HasSubstr(game.keptAside)));
     }
+}
+
+TEST(SaveJournal, AStrayFileOfAStrangeNameCostsNotTheRecord) {
+    TestStore game;
+    Install(game, "v4");
+    game.files.Put(game.live + "/a\\b/stray.dat", "junk");
+    game.Load();
+    game.Save();
+    game.log.warnings.clear();
+    game.Load();
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+    EXPECT_EQ(game.files.Read(game.live + "/a\\b/stray.dat"), "junk");
 }
 
 TEST(SaveJournal, ASaveThatChangesNothingWritesNothing) {
@@ -115,6 +133,164 @@ TEST(SaveJournal, ASaveThatChangesNothingWritesNothing) {
     game.Save();
     // The settings in both folders, and the record after each.
     EXPECT_EQ(game.files.writeCount, writes + 4);
+}
+
+/// What a save holds of the sample's play: the time, the coins and the floor.
+std::string Signature(TestStore& game) {
+    return fmt::format("{} {} {}", game.Get<PlayerInfoSaveData>().playTime, Coins(game),
+                       game.Get<FloorGroupListSaveData>().currentFloorID);
+}
+
+void Play(TestStore& game, int seconds) {
+    game.Get<PlayerInfoSaveData>().playTime += seconds;
+    game.Get<PlayerInGameSaveData>().currencies->current.at(0)->count += seconds;
+    game.Get<FloorGroupListSaveData>().currentFloorID = seconds % 2 ? "q01" : "q02";
+}
+
+/// Plays on from what the game holds, stops the save at that operation, and loads what is left: what the game held
+/// before or the save, whole.
+void PlayAndStopThenExpectNothingLost(TestStore& game, int stop) {
+    const std::string held = Signature(game);
+    Play(game, 6);
+    const std::string saved = Signature(game);
+    game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
+    game.Save();
+    game.files.Heal();
+    game.log.TakeErrors();
+    game.log.warnings.clear();
+
+    game.Load();
+    EXPECT_THAT(Signature(game), AnyOf(held, saved)) << "The last launch lost or mixed a save.";
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+}
+
+TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
+    const FileTree played = PlayedTwice();
+    int behind = 0;
+    for (int first = 0;; ++first) {
+        const std::optional<FileTree> stopped = [&]() -> std::optional<FileTree> {
+            TestStore game;
+            game.Put(game.data, played);
+            game.Load();
+            Play(game, 5);
+            game.files.Inject(MemoryFileSystem::Fault::StopDead, first);
+            game.Save();
+            if (!game.files.HasStruck()) return std::nullopt;
+            game.files.Heal();
+            return game.files.Tree(game.data);
+        }();
+        if (!stopped) break;
+        // Only a stop after the journal's commit and before the save folder had all of it leaves the next save
+        // anything to overwrite that it must not; every other stop is a single fault.
+        const auto record = SaveDataModels::SaveGenerations::Parse(stopped->at("/SaveData_Journal/Generations.json"));
+        if (record->journal.generation == record->live.generation) continue;
+        ++behind;
+
+        for (int second = 0; second < 40; ++second) {
+            SCOPED_TRACE(fmt::format("stopped at operations {} and {}", first, second));
+            TestStore next;
+            next.Put(next.data, *stopped);
+            next.Load();
+            PlayAndStopThenExpectNothingLost(next, second);
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(behind, 3);
+}
+
+TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopInTheNextLoseNothing) {
+    const FileTree played = PlayedTwice();
+    int behind = 0;
+    for (int failing = 0, stop = 0;; ++stop) {
+        SCOPED_TRACE(fmt::format("failed at operation {}, then stopped at {}", failing, stop));
+        TestStore game;
+        game.Put(game.data, played);
+        game.Load();
+        Play(game, 5);
+        game.files.Inject(MemoryFileSystem::Fault::Error, failing);
+        game.Save();
+        if (!game.files.HasStruck()) break;
+        const auto record =
+            SaveDataModels::SaveGenerations::Parse(game.files.Read(game.data + "/SaveData_Journal/Generations.json"));
+        // As above, only a save folder left behind the journal is of interest, and now within one run.
+        if (stop == 40 || record->journal.generation == record->live.generation) {
+            ++failing;
+            stop = -1;
+            continue;
+        }
+        behind += stop == 0;
+        PlayAndStopThenExpectNothingLost(game, stop);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(behind, 3);
+}
+
+TEST(SaveJournal, AWholeSaveCopiedOverTheJournalIsLoadedAndTheJournalKeptAside) {
+    FileTree tree = PlayedTwice();
+    const FileTree journal = Below(tree, "/SaveData_Journal");
+    std::erase_if(tree, [](const auto& file) { return file.first.starts_with("/SaveData/"); });
+    TestStore game;
+    game.Put(game.data, tree);
+    // The player brings back the first save by hand.
+    game.Put(game.live, Of("v4"));
+    game.Load();
+    EXPECT_EQ(Coins(game), 150);
+    EXPECT_EQ(game.Get<PlayerInfoSaveData>().playTime, 321);
+    EXPECT_THAT(game.log.warnings, Contains(HasSubstr("never saw; it is loaded")));
+
+    game.Get<PlayerInfoSaveData>().playTime = 330;
+    game.Save();
+    FileTree kept = game.files.Tree(game.keptAside);
+    EXPECT_EQ(Below(kept, "/SaveData_Journal"), journal);
+    std::erase_if(kept, [](const auto& file) { return file.first.starts_with("/SaveData_Journal/"); });
+    EXPECT_EQ(kept, Of("v4"));
+    game.log.warnings.clear();
+    game.Load();
+    EXPECT_EQ(Coins(game), 150);
+    EXPECT_EQ(game.Get<PlayerInfoSaveData>().playTime, 330);
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+}
+
+/// The tree with one file replaced in both copies, and the record made to agree with it.
+FileTree WithBothCopies(FileTree tree, const std::string& path, const std::string& text) {
+    const std::string recordPath = "/SaveData_Journal/Generations.json";
+    auto record = SaveDataModels::SaveGenerations::Parse(tree.at(recordPath)).value();
+    for (SaveDataModels::SaveGeneration* generation : {&record.journal, &record.live})
+        generation->files[path] = SaveDataModels::DigestOf(text);
+    tree[recordPath] = record.ToText();
+    tree["/SaveData" + path] = text;
+    tree["/SaveData_Journal" + path] = text;
+    return tree;
+}
+
+TEST(SaveJournal, AFileThatReadsButCannotBeUsedCostsOnlyThatFile) {
+    const struct {
+        std::string path;
+        std::string text;
+        std::string signature;
+    } cases[] = {
+        {"/Settings.dat", R"({"version":"v4","bgmVolume":"x","seVolume":0.7,"canVibrate":false})", "410 500 q02"},
+        {"/PlayerInGame.dat", "{}", "410 150 q02"},
+        {listHeader, "{}", "410 500 q02"},
+        {listHeader, R"({"version":"v4","currentFloorID":"q99"})", "410 500 q02"},
+    };
+    const FileTree played = PlayedTwice();
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.path + " " + broken.text);
+        TestStore game;
+        game.Put(game.data, WithBothCopies(played, broken.path, broken.text));
+        game.Load();
+        EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr(broken.path)));
+        EXPECT_EQ(Signature(game), broken.signature);
+        EXPECT_EQ(game.Get<SettingsSaveData>().bgmVolume, 0.25f);
+
+        game.Save();
+        EXPECT_EQ(game.files.Tree(game.keptAside).at(broken.path), broken.text);
+        game.log.warnings.clear();
+        game.Load();
+        EXPECT_EQ(Signature(game), broken.signature);
+        EXPECT_THAT(game.log.warnings, IsEmpty());
+    }
 }
 
 }  // namespace

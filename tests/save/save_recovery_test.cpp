@@ -91,8 +91,10 @@ TEST(SaveRecovery, WithoutASaveFolderThePlayerIsNewWhateverTheBackupHolds) {
     game.Load();
     EXPECT_EQ(game.store.saveDatas.size(), 8u);
     EXPECT_EQ(game.Get<PlayerInfoSaveData>(), PlayerInfoSaveData{});
+    EXPECT_THAT(game.log.warnings, ElementsAre(HasSubstr("a new game begins")));
 
     game.Save();
+    game.log.warnings.clear();
     game.Load();
     EXPECT_THAT(FloorIds(game), IsEmpty());
     EXPECT_THAT(game.log.warnings, IsEmpty());

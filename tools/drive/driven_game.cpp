@@ -1,5 +1,7 @@
 #include "drive/driven_game.h"
 
+#include <iostream>
+
 #include "app/application.h"
 #include "app/game_main.h"
 #include "core/game_entry.h"
@@ -68,7 +70,11 @@ void DrivenGame::RunFrame() {
     ++framesRun;
     stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
-    if (IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
+    if (options.countsHiddenFrames && IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
+    for (const std::string& panel : panels.Look(SecondsRun())) {
+        ++stats.interruptions;
+        if (options.trace) std::cerr << fmt::format("[panels] {:.1f} s: {} opened unasked\n", SecondsRun(), panel);
+    }
     if (options.render) Draw();
     if (afterFrame) afterFrame();
 }
@@ -117,6 +123,7 @@ void DrivenGame::Cancel() {
 }
 
 void DrivenGame::Tap(Vec2 point) {
+    panels.NoteTap(SecondsRun());
     Down(point);
     Up();
 }

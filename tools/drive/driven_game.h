@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drive/frame_stats.h"
+#include "drive/panel_watch.h"
 #include "engine/assets/content.h"
 #include "engine/host.h"
 #include "engine/widgets/widgets.h"
@@ -40,6 +41,8 @@ struct DriveOptions {
     bool render = false;
     /// The autoplayer tells each errand on standard error.
     bool trace = false;
+    /// Counts `playerHiddenFrames`, which takes a look at the screen after every frame: only where they can be asked.
+    bool countsHiddenFrames = false;
     /// The machine's own when null.
     FileSystem* files = nullptr;
     /// Hears the game, in step with its frames, when not null.
@@ -120,6 +123,7 @@ private:
     Vec2 Flip(Vec2 point) const { return {point.x, static_cast<float>(options.size.y) - point.y}; }
 
     SeededRandom random;
+    PanelWatch panels;
     int64_t framesRun = 0;
     std::unique_ptr<OffscreenSurface> surface;
     std::unique_ptr<Application> application;

@@ -21,8 +21,10 @@ struct FrameStats {
     /// The frames again, without the time in which the processor did other work.
     std::vector<double> simThreadMs;
     DrawStats heaviest;
-    /// Frames in which less than half of the player's body could be seen.
+    /// Frames in which less than half of the player's body could be seen, when `DriveOptions` asks for them.
     int64_t playerHiddenFrames = 0;
+    /// Panels that the game opened without a tap or a press asking for them.
+    int64_t interruptions = 0;
 
     void TimeFrame(const std::function<void()>& runFrame);
     void TimeDrawing(const std::function<DrawStats()>& draw);

@@ -6,6 +6,7 @@
 #include "drive/driven_game.h"
 #include "drive/script.h"
 #include "drive/wav_speaker.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/system_clock.h"
 
 using namespace Velmora;
@@ -13,6 +14,8 @@ using namespace Velmora;
 namespace {
 
 int Play(const DriveOptions& options) {
+    // Two games on one data folder would write over each other's files.
+    const FolderLock lock(options.dataFolder);
     DrivenGame game(options);
     game.Boot();
     const bool succeeded = RunScript(game, std::cin, std::cout);
@@ -23,7 +26,8 @@ int Play(const DriveOptions& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    DriveOptions options;
+    // Any line of the script may ask for the figures.
+    DriveOptions options{.countsHiddenFrames = true};
     options.contentFolder = Application::DefaultContentFolder();
     std::pair size{options.size.x, options.size.y};
     std::string clock, soundFile;

@@ -9,9 +9,7 @@
 #include "views/world/body_sight.h"
 
 namespace Velmora {
-namespace {
 
-/// A pop-up, an ad or a menu lies over the whole screen, and catches the touches at all of its corners.
 bool IsModalUp() {
     const Vec2 screen{Screen::Size()};
     constexpr float inset = 2;
@@ -19,8 +17,6 @@ bool IsModalUp() {
         if (!Widgets::Pick(Vec2{inset} + (screen - 2 * inset) * corner)) return false;
     return true;
 }
-
-}  // namespace
 
 bool IsPlayerOutOfSight(const DrivenGame& game) {
     if (!game.IsReady()) return false;

@@ -10,4 +10,7 @@ class DrivenGame;
 /// visit or a floor change do not count, since nobody looks for him then. The heads-up display does count.
 bool IsPlayerOutOfSight(const DrivenGame& game);
 
+/// A pop-up, an ad or a menu lies over the whole screen, and catches the touches at all of its corners.
+bool IsModalUp();
+
 }  // namespace Velmora

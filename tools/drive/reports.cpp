@@ -140,6 +140,7 @@ void ReportStats(const FrameStats& stats, Answer& answer) {
     answer["objects"] = Scenes::ObjectCount();
     answer["rssMB"] = Rounded(FrameStats::ResidentMegabytes());
     answer["playerHiddenFrames"] = stats.playerHiddenFrames;
+    answer["interruptions"] = stats.interruptions;
 }
 
 }  // namespace Velmora

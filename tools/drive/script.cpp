@@ -7,6 +7,7 @@
 #include "drive/arguments.h"
 #include "drive/autoplay/autoplayer.h"
 #include "drive/driven_game.h"
+#include "drive/follow/follower.h"
 #include "drive/monkey.h"
 #include "drive/reports.h"
 #include "drive/sighted/eyes.h"
@@ -22,7 +23,7 @@ struct Call {
     Answer& answer;
 };
 
-/// `auto` and `sighted`: S seconds, and an optional goal.
+/// `auto`, `sighted` and `follow`: S seconds, and an optional goal.
 void Play(Call& call, const std::function<double(float, AutoGoal)>& play) {
     const float seconds = call.arguments.Seconds();
     const AutoGoal goal = call.arguments.IsEmpty() ? AutoGoal::None : ParseAutoGoal(call.arguments.Rest());
@@ -53,6 +54,17 @@ const std::map<std::string, void (*)(Call&)> commands = {
          Eyes eyes(call.game);
          Play(call,
               [&](float seconds, AutoGoal goal) { return PlaySighted(call.game, eyes, seconds, goal, &std::cerr); });
+     }},
+    {"follow",
+     [](Call& call) {
+         Eyes eyes(call.game);
+         double stuck = 0;
+         Play(call, [&](float seconds, AutoGoal goal) {
+             const Following following = Follow(call.game, eyes, seconds, goal, &std::cerr);
+             stuck = following.stuck;
+             return following.seconds;
+         });
+         call.answer["stuck"] = std::round(stuck * 100) / 100;
      }},
     {"type", [](Call& call) { call.game.Type(call.arguments.Rest()); }},
     {"key", [](Call& call) { call.game.Key(call.arguments.Rest()); }},

@@ -19,6 +19,10 @@ public:
     /// Runs one frame toward the goal, unless the player is within that distance of it or can get no nearer. The finger
     /// stays down, and the goal may change from call to call.
     Progress Step(Vec3 goal, float within);
+    /// Runs one frame of a drag that steers the player along a direction on the ground, as one does who only follows
+    /// what the screen shows, with no thought of the way round. The finger lands first where it is down.
+    void Drag(Vec3 direction) { Steer(Normalized(WithY(direction, 0))); }
+    bool IsDown() const { return origin.has_value(); }
     /// Lifts the finger if it is down, which runs a frame.
     void Release();
     /// Steps until the player arrives, is blocked or the time is up, and lifts the finger. Gives the distance left.

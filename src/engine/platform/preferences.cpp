@@ -10,12 +10,12 @@ namespace {
 
 std::string PathOf(const Host& host) { return host.dataFolder + "/Preferences.json"; }
 
-/// Sets `isDamaged` when there is a file that holds no values.
-std::map<std::string, std::string> ReadValues(const Host& host, bool& isDamaged) {
+/// Sets `isFound` when there is a file, and `isDamaged` when it holds no values.
+std::map<std::string, std::string> ReadValues(const Host& host, bool& isFound, bool& isDamaged) {
     std::map<std::string, std::string> values;
     try {
         if (!host.files->FileExists(PathOf(host))) return values;
-        isDamaged = true;
+        isFound = isDamaged = true;
         const auto stored = nlohmann::json::parse(host.files->Read(PathOf(host)));
         if (!stored.is_object()) throw std::runtime_error("It holds no object.");
         for (const auto& [key, value] : stored.items())
@@ -32,8 +32,13 @@ PreferenceStore& Store() { return Engine::Get<PreferenceStore>(); }
 }  // namespace
 
 std::map<std::string, std::string>& PreferenceStore::Values() {
-    if (!values) values = ReadValues(Engine::Current().GetHost(), isDamaged);
+    if (!values) values = ReadValues(Engine::Current().GetHost(), isFound, isDamaged);
     return *values;
+}
+
+bool PreferenceStore::IsFound() {
+    Values();
+    return isFound;
 }
 
 bool PreferenceStore::IsDamaged() {
@@ -60,6 +65,7 @@ void PreferenceStore::Set(const std::string& key, std::optional<std::string> val
 namespace Preferences {
 
 bool HasKey(const std::string& key) { return Store().Find(key).has_value(); }
+bool WereFound() { return Store().IsFound(); }
 bool WereDamaged() { return Store().IsDamaged(); }
 
 int GetInt(const std::string& key, int fallback) {

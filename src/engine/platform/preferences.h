@@ -13,7 +13,9 @@ namespace Velmora {
 namespace Preferences {
 
 bool HasKey(const std::string& key);
-/// Whether the stored values were lost to a damaged file, which is no sign of a first launch.
+/// Whether there was a file of stored values, readable or not: an earlier launch wrote it.
+bool WereFound();
+/// Whether the stored values were lost to a damaged file.
 bool WereDamaged();
 int GetInt(const std::string& key, int fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = {});
@@ -27,7 +29,8 @@ void DeleteKey(const std::string& key);
 class PreferenceStore : public EngineModule {
 public:
     std::optional<std::string> Find(const std::string& key);
-    /// Whether there was a file that could not be read.
+    /// Whether there was a file, and whether it could not be read.
+    bool IsFound();
     bool IsDamaged();
     /// No value removes the key.
     void Set(const std::string& key, std::optional<std::string> value);
@@ -36,6 +39,7 @@ private:
     std::map<std::string, std::string>& Values();
 
     std::optional<std::map<std::string, std::string>> values;
+    bool isFound = false;
     bool isDamaged = false;
 };
 

@@ -3,6 +3,7 @@
 #include "base/fields.h"
 #include "engine/render/dice.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
 
 namespace Velmora {
 
@@ -23,6 +24,18 @@ void MeshRenderer::Submit(DrawList& list) {
     }
     list.AddMesh(*mesh, matrix, look);
 }
+
+void MeshRenderer::OnEnabled() {
+    Renderer::OnEnabled();
+    Engine::Get<RenderScene>().meshes.MarkChanged(*this);
+}
+
+void MeshRenderer::OnDisabled() {
+    Renderer::OnDisabled();
+    Engine::Get<RenderScene>().meshes.Remove(*this);
+}
+
+void MeshRenderer::OnPoseChanged() { Engine::Get<RenderScene>().meshes.MarkChanged(*this); }
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);

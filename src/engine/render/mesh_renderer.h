@@ -22,6 +22,15 @@ public:
 
     void Submit(DrawList& list) override;
     void Describe(Fields& fields) override;
+
+private:
+    friend class MeshSpace;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnPoseChanged() override;
+
+    /// Its place in the render scene's `MeshSpace`, or -1.
+    int spaceEntry = -1;
 };
 
 /// The mesh slot and what draws it are one behaviour. This name says that only the slot is meant.

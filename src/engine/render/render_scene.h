@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/dice.h"
+#include "engine/render/mesh_space.h"
 #include "engine/render/post_process_profile.h"
 
 namespace Velmora {
@@ -17,6 +18,8 @@ public:
     std::vector<Camera*> cameras;
     std::vector<PostProcessVolume*> volumes;
     Dice particleDice{1};
+    /// The enabled mesh renderers by place, for lines of sight.
+    MeshSpace meshes;
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);

@@ -62,8 +62,12 @@ void WidgetModule::GiveWay() {
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
     std::unordered_map<const Canvas*, std::vector<Rect>> marks;
+    // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.
+    solid.clear();
+    solidFrame = Time::FrameCount();
     for (const ShownWidget& item : all) {
         if (!item.state.isInWorld) {
+            AddSolid(item, solid);
             if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
             if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
                 inTheWay.push_back(*mark);

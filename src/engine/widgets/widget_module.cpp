@@ -49,8 +49,11 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     UpdateLayout();
     shown.clear();
     std::unordered_map<const Canvas*, float> nearness;
+    const bool isCovering = purpose == Purpose::Covering;
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        // The world's signs are most of the widgets, and need working out where they stand.
+        if (isCovering && (&canvas->Root() != canvas.Get() || canvas->space == CanvasSpace::World)) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
         nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
         if (!mapping || &canvas->Root() != canvas.Get()) continue;
@@ -59,16 +62,33 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
         if (!isJudgingWay && canvas->givesWay) state.alpha = canvas->presence;
         state.clip.max = Screen::Size();
         state.isInWorld = canvas->space == CanvasSpace::World;
-        state.isForDrawing = purpose == Purpose::Drawing;
+        state.isForDrawing = purpose != Purpose::Picking;
         Collect(canvas->Self(), state);
     }
-    std::ranges::sort(shown, [&nearness](const ShownWidget& a, const ShownWidget& b) {
-        const auto order = [&nearness](const WidgetState& state) {
-            return std::tuple{!state.isInWorld, state.canvas->sortingOrder, nearness[state.canvas],
-                              state.canvas->serial};
-        };
-        return a.state.canvas == b.state.canvas ? a.treeOrder < b.treeOrder : order(a.state) < order(b.state);
-    });
+    if (isCovering) return shown;
+
+    // Each widget's place in the order is worked out once, and the widgets, which are large, move once.
+    struct Place {
+        bool isOnScreen;
+        int sortingOrder;
+        float nearness;
+        int serial;
+        size_t treeOrder;
+        size_t index;
+
+        auto operator<=>(const Place&) const = default;
+    };
+    std::vector<Place> places;
+    places.reserve(shown.size());
+    for (size_t index = 0; index < shown.size(); ++index) {
+        const WidgetState& state = shown[index].state;
+        places.push_back({!state.isInWorld, state.canvas->sortingOrder, nearness[state.canvas], state.canvas->serial,
+                          shown[index].treeOrder, index});
+    }
+    std::ranges::sort(places);
+    sorting.clear();
+    for (const Place& place : places) sorting.push_back(std::move(shown[place.index]));
+    std::swap(shown, sorting);
     return shown;
 }
 

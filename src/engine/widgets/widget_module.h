@@ -6,12 +6,18 @@
 #include "engine/engine.h"
 #include "engine/widgets/pointer_dispatcher.h"
 #include "engine/widgets/widget_state.h"
+#include "engine/widgets/widgets.h"
 
 namespace Velmora {
 
 class WidgetModule final : public EngineModule {
 public:
-    enum class Purpose { Picking, Drawing };
+    enum class Purpose {
+        Picking,
+        Drawing,
+        /// As for drawing, but only the screen canvases and in no order: what lies over the world.
+        Covering,
+    };
 
     PointerDispatcher pointers;
 
@@ -27,11 +33,19 @@ public:
     void RunQueuedLayouts();
     void UpdateLayout();
 
-    /// Every enabled widget that is not faded out, back to front. Valid until the next call or change to the scene.
+    /// Every enabled widget that is not faded out, back to front but when covering. Valid until the next call or change
+    /// to the scene.
     const std::vector<ShownWidget>& Shown(Purpose purpose);
+
+    /// What the screen canvases draw solidly, as `Widgets::SolidOnScreen` gives it. After the end of a frame it comes
+    /// from the list that the signs gave way by, which is what the picture shows. Valid until the next call.
+    const std::vector<SolidWidget>& SolidOnScreen();
 
 private:
     void Collect(const SceneObject& object, WidgetState state);
+    /// Adds the item when it is an image or a text of a screen canvas that is drawn at least half opaque. Lives in
+    /// widgets.cpp.
+    static void AddSolid(const ShownWidget& item, std::vector<SolidWidget>& solid);
     /// Fades world canvases that give way in or out by what they meet now. Lives in widget_give_way.cpp.
     void GiveWay();
 
@@ -40,8 +54,13 @@ private:
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
+    /// Where `shown` is sorted into, kept for its room.
+    std::vector<ShownWidget> sorting;
     /// Lists what has given way too, so that it can be seen when it is clear again.
     bool isJudgingWay = false;
+    std::vector<SolidWidget> solid;
+    /// The frame whose end `solid` was made at.
+    int64_t solidFrame = -1;
 };
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "engine/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -112,28 +113,34 @@ VisibleWidgets Widgets::Visible() {
     return visible;
 }
 
-std::vector<SolidWidget> Widgets::SolidOnScreen() {
-    std::vector<SolidWidget> solid;
-    for (const ShownWidget& item : Engine::Get<WidgetModule>().Shown(WidgetModule::Purpose::Drawing)) {
-        if (item.state.isInWorld) continue;
-        Rect local;
-        float alpha = 0;
-        if (Image* image = dynamic_cast<Image*>(item.widget)) {
-            if (image->spriteOnly && !image->sprite) continue;
-            local = item.state.rect;
-            alpha = image->color.a;
-        } else if (Text* text = dynamic_cast<Text*>(item.widget)) {
-            if (text->text.empty()) continue;
-            local = text->TextRect();
-            alpha = text->color.a;
-        } else {
-            continue;
-        }
-        const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
-        if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) continue;
-        solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
+void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& solid) {
+    if (item.state.isInWorld) return;
+    Rect local;
+    float alpha = 0;
+    if (Image* image = dynamic_cast<Image*>(item.widget)) {
+        if (image->spriteOnly && !image->sprite) return;
+        local = item.state.rect;
+        alpha = image->color.a;
+    } else if (Text* text = dynamic_cast<Text*>(item.widget)) {
+        if (text->text.empty()) return;
+        local = text->TextRect();
+        alpha = text->color.a;
+    } else {
+        return;
     }
+    const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
+    if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) return;
+    solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
+}
+
+const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
+    if (solidFrame == Time::FrameCount()) return solid;
+    solidFrame = -1;
+    solid.clear();
+    for (const ShownWidget& item : Shown(Purpose::Covering)) AddSolid(item, solid);
     return solid;
 }
+
+std::vector<SolidWidget> Widgets::SolidOnScreen() { return Engine::Get<WidgetModule>().SolidOnScreen(); }
 
 }  // namespace Velmora

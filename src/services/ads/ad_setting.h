@@ -22,6 +22,11 @@ struct AdSetting final : Asset {
     /// Display names, by kind id.
     std::vector<std::string> instAdTypeDefs, rewardAdTypeDefs;
 
+    // How often interstitials may come, in scaled seconds, until remote values say otherwise. Left out, each is the
+    // pacing's own default. The first interval is a new player's, who has launched the game once; everyone else waits
+    // `playInterval` for the first permission of a run.
+    float firstPlayInterval = 120, playInterval = 120, intervalAfterAd = 60, playPeriod = 300;
+
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;
 };

@@ -35,6 +35,7 @@ void AdvertizementUtility::Validate(std::vector<std::string>& problems) {
 
 Task<> AdvertizementUtility::SetupAsync(Ref<CoreSettingsInstance> settingsInstance) {
     saveData = settingsInstance->saveData;
+    ApplyPacingSettings();
     if (!adSettings->useAdConnector) {
         if (IsDebugVelmora) Log::Info("[AdvertizementManager] AdConnector is null. So Ads are disabled.");
         co_return;
@@ -67,6 +68,15 @@ void AdvertizementUtility::SetupBannerEvents() {
         if (Record().isShowBanner) ActivateBanner(true);
     });
     bannerManager->cbClickedBannerAd.Add(this, [this] { onClickedBannerAd(); });
+}
+
+void AdvertizementUtility::ApplyPacingSettings() {
+    ForcedInterstitialInfo& pacing = forcedInterstitialInfo;
+    const auto player = saveData->GetSaveData<PlayerInfoSaveData>();
+    pacing.playPeriod = adSettings->playPeriod;
+    pacing.basePlayInstCount = adSettings->playInterval;
+    pacing.instIntervalCount = adSettings->intervalAfterAd;
+    pacing.playInterval = player && player->loginCount < 2 ? adSettings->firstPlayInterval : adSettings->playInterval;
 }
 
 // Deleting the save replaces the record, so it is never kept.

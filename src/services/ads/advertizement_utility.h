@@ -100,6 +100,8 @@ public:
 
 private:
     AdsSaveData& Record() const;
+    /// The pacing of the settings, which remote values may later replace.
+    void ApplyPacingSettings();
     bool IsKindAllowed(int adTypeID) const;
     void OpenQuestGate();
     void SetupBannerEvents();

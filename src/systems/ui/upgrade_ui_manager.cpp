@@ -87,7 +87,8 @@ UpgradeCanvas::ButtonData UpgradeUIManager::GetButtonData(const UpgradeType& upg
             .valueBefore = TruncateToInt(status->currentUpgradeValue * upgradeType.multiplyValueWhenDisplay),
             .valueAfter = TruncateToInt(status->nextUpgradeValue * upgradeType.multiplyValueWhenDisplay),
             .coinPrice = status->nextUpgradeCoinPrice,
-            .coinIcon = component->coinCurrency->IconBlackOutline()};
+            .coinIcon = component->coinCurrency->IconBlackOutline(),
+            .level = status->level};
 }
 
 std::optional<float> UpgradeUIManager::GetCrewPower() const {

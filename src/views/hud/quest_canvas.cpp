@@ -1,5 +1,9 @@
 #include "views/hud/quest_canvas.h"
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -19,6 +23,13 @@ namespace {
 constexpr float updateSeconds = 0.33f;
 /// Every clear looks alike, whatever it pays.
 constexpr int shownReward = 100;
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 }  // namespace
 
 void QuestCanvas::ShowUI(const QuestUIData& data) {
@@ -70,6 +81,19 @@ void QuestCanvas::SetHeading(const QuestUIData& data) {
     titleText->text = data.title;
 }
 
+// The count text counts in whole steps and the fill glides, so a step of one would show the old number over a bar
+// that has already moved. The solid part of the bar is read off the number instead, after the routines have run.
+void QuestCanvas::LateUpdate() {
+    if (!countedFill) return;
+    const std::string_view text = countText->text;
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return;
+    const auto shown = ParseWholeNumber(text.substr(0, slash));
+    const auto outOf = ParseWholeNumber(text.substr(slash + 1));
+    if (!shown || !outOf || *outOf <= 0) return;
+    countedFill->fillAmount = Clamp01(static_cast<float>(*shown) / static_cast<float>(*outOf));
+}
+
 Ref<Transform> QuestCanvas::ValidateFlyingCoinTargetPos() const {
     if (coinTargetPos) return coinTargetPos;
     const auto counter = Scenes::FindFirst<CoinCanvas>();
@@ -78,7 +102,8 @@ Ref<Transform> QuestCanvas::ValidateFlyingCoinTargetPos() const {
 
 void QuestCanvas::Describe(Fields& fields) {
     fields("questPanelAnimator", questPanelAnimator)("icon", icon)("titleText", titleText)("fillBar", fillBar);
-    fields("countText", countText)("coinPerIcon", coinPerIcon)("coinIconTemplate", coinIconTemplate);
+    fields("countText", countText)("countedFill", countedFill)("coinPerIcon", coinPerIcon)("coinIconTemplate",
+                                                                                           coinIconTemplate);
     fields("coinInitialPos", coinInitialPos)("coinTargetPos", coinTargetPos);
     fields("coinAnimationDuration", coinAnimationDuration)("coinInitialRadiusPos", coinInitialRadiusPos);
 }

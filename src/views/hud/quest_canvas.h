@@ -32,8 +32,11 @@ public:
     Ref<Animator> questPanelAnimator;
     Ref<Image> icon;
     Ref<Text> titleText;
+    /// Runs ahead of the number while it counts, drawn as a pale sweep under `countedFill`.
     Ref<Image> fillBar;
     Ref<Text> countText;
+    /// Optional: the solid part of the bar, which always shows what the number shows, so the two move together.
+    Ref<Image> countedFill;
 
     int coinPerIcon = 10;
     Ref<SceneObject> coinIconTemplate;
@@ -53,6 +56,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void LateUpdate() override;
     void SetHeading(const QuestUIData& data);
     Ref<Transform> ValidateFlyingCoinTargetPos() const;
 

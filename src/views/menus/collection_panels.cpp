@@ -1,5 +1,7 @@
 #include "views/menus/collection_panels.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -7,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "model/collection/collection_item.h"
 #include "model/utility/component_utility.h"
 
 namespace Velmora {
@@ -39,10 +42,16 @@ void CollectionItemButton::ShowUI(const CollectionUIData& data) {
     upgradeArrow->SetBool("boo_show", data.isUpgradable);
 }
 
+void CollectionSlot::ShowUI(Ref<Sprite> stillToFind) {
+    shape->sprite = std::move(stillToFind);
+    shape->Self().SetActive(shape->sprite != nullptr);
+}
+
 void CollectionPanel::Describe(Fields& fields) {
     panelSwitch.Describe(fields);
     fields("collectionItemButtonTemplate", collectionItemButtonTemplate);
     fields("collectionItemButtonsParent", collectionItemButtonsParent)("closeButtons", closeButtons);
+    fields("book", book)("slotTemplate", slotTemplate)("slotsParent", slotsParent)("foundText", foundText);
 }
 
 void CollectionPanel::OnCreated() {
@@ -54,6 +63,7 @@ void CollectionPanel::ShowUI(const std::vector<CollectionUIData>& collection) {
 }
 
 void CollectionPanel::UpdateUI(const std::vector<CollectionUIData>& collection) {
+    ShowWhatIsLeftToFind(collection);
     ComponentUtility::DestroyImmediateChildren(collectionItemButtonsParent);
     for (const CollectionUIData& data : collection) {
         const auto tile = Instantiate(collectionItemButtonTemplate, collectionItemButtonsParent);
@@ -62,6 +72,24 @@ void CollectionPanel::UpdateUI(const std::vector<CollectionUIData>& collection) 
             if (panelSwitch.IsShowing()) OnCollectionItemButtonClicked(data);
         });
     }
+}
+
+// The held tiles take the first slots; the slots after them show, in the book's order, the treasures not yet held.
+void CollectionPanel::ShowWhatIsLeftToFind(const std::vector<CollectionUIData>& collection) {
+    if (!book || !slotTemplate || !slotsParent) return;
+    std::vector<Ref<Sprite>> stillToFind;
+    for (const Ref<CollectionItem>& item : book->items) {
+        const auto held = [&](const CollectionUIData& data) { return data.id == item->id; };
+        if (std::ranges::none_of(collection, held)) stillToFind.push_back(item->icon);
+    }
+    ComponentUtility::DestroyImmediateChildren(slotsParent);
+    const size_t slots = std::max(book->items.size(), collection.size());
+    for (size_t index = 0; index < slots; ++index) {
+        const size_t missing = index - std::min(index, collection.size());
+        const bool underATile = index < collection.size();
+        Instantiate(slotTemplate, slotsParent)->ShowUI(underATile ? nullptr : stillToFind[missing]);
+    }
+    if (foundText) foundText->SetText(fmt::format("{} of {} found", slots - stillToFind.size(), slots));
 }
 
 void CollectionPanel::ClickHideButton() {

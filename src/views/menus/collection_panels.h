@@ -14,7 +14,9 @@ namespace Velmora {
 class Button;
 class CanvasGroup;
 class Image;
+class Sprite;
 class Text;
+struct CollectionDatabase;
 
 class CollectionItemButton final : public Behaviour {
 public:
@@ -31,6 +33,16 @@ private:
     Ref<Animator> upgradeArrow;
 };
 
+/// A place in the book for one treasure, drawn under the tiles: where no tile covers it, it shows the outline of a
+/// treasure still to find.
+class CollectionSlot final : public Behaviour {
+public:
+    Ref<Image> shape;
+
+    void ShowUI(Ref<Sprite> stillToFind);
+    void Describe(Fields& fields) override { fields("shape", shape); }
+};
+
 class CollectionPanel final : public Behaviour {
 public:
     Signal<void(const CollectionUIData&)> OnCollectionItemButtonClicked;
@@ -44,11 +56,18 @@ public:
 private:
     void OnCreated() override;
     void ClickHideButton();
+    void ShowWhatIsLeftToFind(const std::vector<CollectionUIData>& collection);
 
     PanelSwitch panelSwitch{this, 0.66f};
     Ref<CollectionItemButton> collectionItemButtonTemplate;
     Ref<Transform> collectionItemButtonsParent;
     std::vector<Ref<Button>> closeButtons;
+    // Optional, around the tiles: a slot for every treasure of the book, laid out as the tiles are and under them,
+    // and how many of the book's treasures are held.
+    Ref<CollectionDatabase> book;
+    Ref<CollectionSlot> slotTemplate;
+    Ref<Transform> slotsParent;
+    Ref<Text> foundText;
 };
 
 class CollectionDetailPanel final : public Behaviour {

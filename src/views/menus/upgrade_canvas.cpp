@@ -1,5 +1,7 @@
 #include "views/menus/upgrade_canvas.h"
 
+#include <fmt/core.h>
+
 #include "base/utility/view_base_calculator.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -27,6 +29,7 @@ void UpdateButtonUI(const UpgradeCanvas::UpgradeButton& row, const UpgradeCanvas
         row.valueAfterText->text = TranslateShortAmount(data.valueAfter);
         row.coinPriceText->text = TranslateShortAmount(data.coinPrice);
     }
+    if (row.levelText) row.levelText->text = fmt::format("Lv {}", data.level);
     const Look look = data.isMax ? Look::Max : data.isInteractable ? Look::Idle : Look::Disabled;
     AnimatorOf(row.button).SetInteger("int_mode", static_cast<int>(look));
 }
@@ -109,7 +112,7 @@ void UpgradeCanvas::FocusTo(const UpgradeButton& row) {
 
 void UpgradeCanvas::UpgradeButton::Describe(Fields& fields) {
     fields("button", button)("valueBeforeText", valueBeforeText)("valueAfterText", valueAfterText);
-    fields("coinPriceText", coinPriceText)("coinIcon", coinIcon);
+    fields("coinPriceText", coinPriceText)("coinIcon", coinIcon)("levelText", levelText);
 }
 
 void UpgradeCanvas::Describe(Fields& fields) {

@@ -22,6 +22,8 @@ public:
         Ref<Button> button;
         Ref<Text> valueBeforeText, valueAfterText, coinPriceText;
         Ref<Image> coinIcon;
+        /// Optional: the level bought, the number that a quest for this upgrade counts.
+        Ref<Text> levelText;
 
         void Describe(Fields& fields);
     };
@@ -33,6 +35,7 @@ public:
         int valueAfter = 0;
         int coinPrice = 0;
         Ref<Sprite> coinIcon;
+        int level = 0;
     };
 
     struct RewardCoinButtonData {

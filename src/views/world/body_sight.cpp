@@ -1,49 +1,101 @@
 #include "views/world/body_sight.h"
 
+#include <optional>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sight_lines.h"
+#include "engine/time.h"
 #include "engine/widgets/widgets.h"
 
 namespace Velmora {
+namespace {
 
-std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camera, float grow) {
+/// The lines of the frame, and what they were made for.
+struct Made {
+    int64_t frame = -1;
+    Ref<SceneObject> body;
+    Ref<Camera> camera;
+    Vec3 eye{0};
+    float lead = 0;
+    BodySight::Lines lines;
+};
+Made made;
+
+std::optional<Bounds> BoxAround(const SceneObject& body) {
     std::optional<Bounds> box;
     for (const Ref<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
         const Bounds part = renderer->mesh->LocalBounds().Transformed(renderer->Self().WorldMatrix());
         box = box ? Bounds{glm::min(box->min, part.min), glm::max(box->max, part.max)} : part;
     }
-    if (!box) return {};
+    return box;
+}
+
+void AddPoints(const Bounds& box, const Camera& camera, float grow, std::vector<Vec3>& points) {
     // Across the view, and as wide as the body is deep or broad, whichever is narrower: a pickaxe held out widens
     // the box but not the body.
     const Vec3 across = Normalized(WithY(camera.Self().Right(), 0));
-    const float halfWidth = std::min(box->Size().x, box->Size().z) * 0.5f * 0.6f + grow;
-    const float bottom = Lerp(box->min.y, box->max.y, 0.15f), top = Lerp(box->min.y, box->max.y, 0.85f) + grow;
-    std::vector<Vec3> points;
+    const float halfWidth = std::min(box.Size().x, box.Size().z) * 0.5f * 0.6f + grow;
+    const float bottom = Lerp(box.min.y, box.max.y, 0.15f), top = Lerp(box.min.y, box.max.y, 0.85f) + grow;
     for (int row = 0; row < 4; row++)
         for (float side : {-1.0f, 0.0f, 1.0f})
-            points.push_back(WithY(box->Center(), Lerp(bottom, top, row / 3.0f)) + across * (side * halfWidth));
+            points.push_back(WithY(box.Center(), Lerp(bottom, top, row / 3.0f)) + across * (side * halfWidth));
+}
+
+bool IsMadeFor(const SceneObject& body, const Camera& camera) {
+    return made.frame == Time::FrameCount() && made.body == &body && made.camera == &camera &&
+           made.eye == camera.Self().Position();
+}
+
+}  // namespace
+
+std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camera, float grow) {
+    std::vector<Vec3> points;
+    if (const std::optional<Bounds> box = BoxAround(body)) AddPoints(*box, camera, grow, points);
     return points;
 }
 
+const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera& camera, float lead) {
+    if (IsMadeFor(body, camera) && made.lead == lead) return made.lines;
+    made = {Time::FrameCount(),
+            const_cast<SceneObject*>(&body),
+            const_cast<Camera*>(&camera),
+            camera.Self().Position(),
+            lead,
+            {}};
+    Lines& lines = made.lines;
+    const std::optional<Bounds> box = BoxAround(body);
+    if (!box) return lines;
+    AddPoints(*box, camera, 0, lines.points);
+    lines.ownCount = lines.points.size();
+    if (lead != 0) AddPoints(*box, camera, lead, lines.points);
+    // What is faded already must still count as in the way, or it would come back at once and hide the body again.
+    for (const SightLines::Blocker& blocker :
+         SightLines::Blockers(made.eye, lines.points, &body, SightLines::Fading::Ignored))
+        lines.blockers.emplace_back(blocker.renderer, blocker.points);
+    return lines;
+}
+
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
-    const std::vector<Vec3> points = Points(body, camera);
-    if (points.empty()) return 1;
-    const std::vector<bool> hidden = SightLines::Hidden(camera.Self().Position(), points, &body);
+    const Lines& lines = IsMadeFor(body, camera) ? made.lines : LinesTo(body, camera, 0);
+    if (lines.points.empty()) return 1;
+    uint64_t hidden = 0;
+    for (const auto& [renderer, points] : lines.blockers)
+        if (renderer && renderer->IsActiveAndEnabled() && SightLines::IsSolid(*renderer)) hidden |= points;
     const std::vector<SolidWidget> covers = Widgets::SolidOnScreen();
     const Vec2 screen{Screen::Size()};
     int seen = 0;
-    for (size_t index = 0; index < points.size(); index++) {
-        const Vec3 place = camera.WorldToScreenPoint(points[index]);
+    for (size_t index = 0; index < lines.ownCount; index++) {
+        const Vec3 place = camera.WorldToScreenPoint(lines.points[index]);
         const Vec2 point{place};
         const bool isOnScreen = place.z > 0 && Rect{Vec2{0}, screen}.Contains(point);
         const bool isCovered =
             std::ranges::any_of(covers, [point](const SolidWidget& cover) { return cover.rect.Contains(point); });
-        if (!hidden[index] && isOnScreen && !isCovered) ++seen;
+        if (!((hidden >> index) & 1) && isOnScreen && !isCovered) ++seen;
     }
-    return static_cast<float>(seen) / points.size();
+    return static_cast<float>(seen) / lines.ownCount;
 }
 
 }  // namespace Velmora

@@ -1,11 +1,9 @@
 #include "views/world/keep_in_sight.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/fields.h"
 #include "engine/render/camera.h"
-#include "engine/render/sight_lines.h"
 #include "engine/time.h"
 #include "views/world/body_sight.h"
 
@@ -30,11 +28,9 @@ void KeepInSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !body) return;
     std::vector<MeshRenderer*> inTheWay;
-    // The body's own points, so that nothing thin slips between those around it.
-    std::vector<Vec3> points = BodySight::Points(*body, *camera, lead);
-    std::ranges::copy(BodySight::Points(*body, *camera), std::back_inserter(points));
-    // What is faded already must still count as in the way, or it would come back at once and hide the body again.
-    SightLines::Hidden(camera->Self().Position(), points, body.Get(), &inTheWay, SightLines::Fading::Ignored);
+    // The body's own points and those around them, so that nothing thin slips between those around it.
+    for (const auto& [renderer, points] : BodySight::LinesTo(*body, *camera, lead).blockers)
+        if (renderer) inTheWay.push_back(renderer.Get());
     if (carried) {
         const Vec3 ahead = camera->Self().Forward();
         if (glm::dot(carried->Position() - body->Position(), ahead) < 0)

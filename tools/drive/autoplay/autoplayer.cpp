@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "drive/autoplay/departure.h"
+#include "drive/autoplay/goal_watch.h"
 #include "drive/autoplay/plan.h"
 #include "drive/autoplay/sight.h"
 #include "model/definitions/floor_definition.h"
@@ -14,10 +15,6 @@ namespace {
 
 using namespace Auto;
 
-bool IsCleared(const FloorGroupSaveData& area) {
-    return std::ranges::all_of(area.floors, [](const auto& floor) { return floor->isClear; });
-}
-
 class Autoplayer {
 public:
     Autoplayer(DrivenGame& game, float seconds, AutoGoal goal, std::ostream* report, const Senses& senses)
@@ -26,7 +23,8 @@ public:
           report(report),
           sight(senses.sight),
           deadline(game.SecondsRun() + seconds),
-          hands(game, [this] { return IsOver(); }) {
+          hands(game, [this] { return IsOver(); }),
+          watch(game, goal) {
         hands.stopsAtPopUp = goal == AutoGoal::PopUp;
         hands.SetThumbSpeed(senses.thumbSpeed);
         hands.reactionSeconds = senses.reactionSeconds;
@@ -41,56 +39,8 @@ public:
     std::string lastActivity = "loading";
 
 private:
-    const RecordList<FloorGroupSaveData>& SavedAreas() const {
-        return game.Store().GetSaveData<FloorGroupListSaveData>()->floorGroups;
-    }
-
-    int LevelUps() const {
-        int count = 0;
-        for (const auto& area : SavedAreas()) count += std::max(area->level - 1, 0);
-        return count;
-    }
-
     bool IsOver() { return game.SecondsRun() >= deadline || IsGoalReached(); }
-
-    bool IsGoalReached() {
-        if (goal == AutoGoal::None || !game.IsReady()) return false;
-        // The goals count from the first floor that is seen.
-        if (!levelUpsAtStart) {
-            levelUpsAtStart = LevelUps();
-            followingFloor = game.Hub().getNextFloorDefinition()->id;
-            if (goal == AutoGoal::NextFloor && game.Hub().getIsLastFloor(game.Hub().getCurrentFloorDefinition()->id))
-                throw DriveError("no floor follows this one");
-        }
-        switch (goal) {
-            case AutoGoal::FloorClear: return game.Hub().getIsNormalClear();
-            case AutoGoal::NextFloor:
-                return game.Store().GetSaveData<FloorGroupListSaveData>()->currentFloorID == followingFloor;
-            case AutoGoal::AllFloors: return game.Hub().getIsNormalClear() && !FirstUnclearedFloor();
-            case AutoGoal::PopUp: return hands.hasMetPopUp;
-            default: return LevelUps() > *levelUpsAtStart;
-        }
-    }
-
-    std::shared_ptr<FloorGroupSaveData> RecordOf(const FloorGroup& area) const {
-        return *std::ranges::find(SavedAreas(), area.id, &FloorGroupSaveData::id);
-    }
-
-    Ref<FloorDefinition> FirstUnclearedFloor() const {
-        for (const Ref<FloorGroup>& area : game.Hub().getAllFloorGroups())
-            for (const auto& floor : RecordOf(*area)->floors)
-                if (!floor->isClear) return game.Hub().getFloorDefinition(floor->id);
-        return {};
-    }
-
-    /// The cleared area of the lowest level.
-    Ref<FloorGroup> AreaToLevelUp() const {
-        Ref<FloorGroup> lowest;
-        for (const Ref<FloorGroup>& area : game.Hub().getAllFloorGroups())
-            if (IsCleared(*RecordOf(*area)) && (!lowest || RecordOf(*area)->level < RecordOf(*lowest)->level))
-                lowest = area;
-        return lowest;
-    }
+    bool IsGoalReached() { return watch.IsReached(hands.hasMetPopUp); }
 
     void PlayFloor() {
         Visit visit{FloorReport(game.SecondsRun()), sight};
@@ -109,7 +59,7 @@ private:
         visit.report.Observe(game);
         const double start = game.SecondsRun();
         Turn turn(game, hands, visit);
-        const Ref<FloorGroup> ripeArea = goal == AutoGoal::LevelUp ? AreaToLevelUp() : nullptr;
+        const Ref<FloorGroup> ripeArea = goal == AutoGoal::LevelUp ? watch.AreaToLevelUp() : nullptr;
         if (!(ripeArea ? LevelUp(turn, ripeArea) || WorkFloor(turn) : WorkFloor(turn) || MoveOn(turn))) {
             turn.Begin(Activity::Waiting, "with nowhere to go");
             hands.Stand(1);
@@ -119,9 +69,9 @@ private:
     }
 
     bool MoveOn(Turn& turn) {
-        if (goal == AutoGoal::NextFloor) return GoToFloor(turn, game.Hub().getFloorDefinition(followingFloor));
-        if (const Ref<FloorDefinition> floor = FirstUnclearedFloor()) return GoToFloor(turn, floor);
-        return LevelUp(turn, AreaToLevelUp());
+        if (goal == AutoGoal::NextFloor) return GoToFloor(turn, game.Hub().getFloorDefinition(watch.FollowingFloor()));
+        if (const Ref<FloorDefinition> floor = watch.FirstUnclearedFloor()) return GoToFloor(turn, floor);
+        return LevelUp(turn, watch.AreaToLevelUp());
     }
 
     DrivenGame& game;
@@ -130,8 +80,7 @@ private:
     const Sight* sight;
     double deadline;
     Hands hands;
-    std::optional<int> levelUpsAtStart;
-    std::string followingFloor;
+    GoalWatch watch;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr float lookHeight = 0.5f;
 constexpr float squareRadius = 1.5f, thingRadius = 1;
 /// The guide arrow is traced in steps of this length.
 constexpr float arrowStep = 0.5f;
+/// How far along the guide arrow one who follows it looks: further than a stride, and less than its bends lie apart.
+constexpr float arrowLookAhead = 3;
 /// Below this the arrow has faded out.
 constexpr float leastArrowAlpha = 0.2f;
 
@@ -38,6 +40,16 @@ std::optional<RaycastHit> FirstDrawnHit(Vec3 from, Vec3 to) {
 }
 
 }  // namespace
+
+LookingOn::LookingOn(DrivenGame& game, Eyes& eyes) : game(game), before(game.afterFrame) {
+    eyes.Look();
+    game.afterFrame = [&eyes, before = before] {
+        if (before) before();
+        eyes.Look();
+    };
+}
+
+LookingOn::~LookingOn() { game.afterFrame = before; }
 
 std::string OneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
@@ -57,6 +69,7 @@ bool Eyes::Glimpse::Update(bool isInView, double now) {
 
 void Eyes::Look() {
     arrowExit.reset();
+    arrowNow.reset();
     if (!game.IsReady()) return;
     camera = Camera::Main();
     if (!camera) return;
@@ -142,6 +155,7 @@ void Eyes::FollowGuideArrow(double now) {
     const bool isDrawn = guide && guide->Self().IsActiveInHierarchy() && guide->mr && guide->mr->IsEnabled() &&
                          guide->mr->color.a >= leastArrowAlpha;
     std::optional<Vec3> exit;
+    arrowNow.reset();
     if (isDrawn) {
         const float length = guide->TrailLength();
         const auto at = [&](float distance) { return WithY(guide->TrailPoint(distance), 0); };
@@ -149,11 +163,22 @@ void Eyes::FollowGuideArrow(double now) {
         while (reach + arrowStep <= length && IsOnScreen(at(reach + arrowStep))) reach += arrowStep;
         // Where the whole arrow is on screen, so is what it points at.
         if (reach + arrowStep <= length) exit = at(reach);
+        // One who follows it heads for the stretch just ahead of him, and so round its bends.
+        float ahead = std::min(arrowLookAhead, length);
+        while (ahead < length && Distance(at(0), at(ahead)) < arrowLookAhead) ahead += arrowStep;
+        if (reach > 0 || IsOnScreen(at(0))) arrowNow = Arrow{at(0), at(ahead)};
     }
     // A new arrow, or one that has moved on, is taken in afresh.
     if (!exit) arrow = {};
     arrow.Update(exit.has_value(), now);
     if (arrow.isKnown) arrowExit = exit;
+    if (!arrowNow) arrowSeen = {};
+    arrowSeen.Update(arrowNow.has_value(), now);
+}
+
+bool Eyes::IsInSight(const Entity& thing) const {
+    return camera && thing.transform &&
+           IsInView(thing.transform->Position() + Vec3{0, lookHeight, 0}, thingRadius, thing.transform.Get());
 }
 
 bool Eyes::HasSeen(Vec3 point) const {

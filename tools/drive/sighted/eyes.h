@@ -6,6 +6,7 @@
 // runs on screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,15 @@ public:
     bool HasSeen(const Entity& thing) const override;
     bool HasRead(const std::string& text) const override;
     std::optional<Vec3> GuideArrowExit() const override { return arrowExit; }
+
+    /// The guide arrow on the ground, from the player's feet to where the stretch of it just ahead of him points.
+    struct Arrow {
+        Vec3 tail{0}, head{0};
+    };
+    /// While the arrow is drawn and some of it is on screen, once it has been so for a reaction time.
+    std::optional<Arrow> GuideArrow() const { return arrowSeen.isKnown ? arrowNow : std::nullopt; }
+    /// Whether the thing is in view in the picture of this frame, with no memory of what was seen before.
+    bool IsInSight(const Entity& thing) const;
 
     int Discoveries() const override { return discoveries; }
     std::string Account() const override;
@@ -68,13 +78,26 @@ private:
     std::vector<Glimpse> squares;
     std::unordered_map<const Entity*, Watched> things;
     std::map<std::string, Glimpse> texts;
-    Glimpse arrow;
+    Glimpse arrow, arrowSeen;
     std::optional<Vec3> arrowExit;
+    std::optional<Arrow> arrowNow;
     int discoveries = 0;
 
     // Of the current look.
     Ref<Camera> camera;
     std::vector<Rect> cover;
+};
+
+/// While it lives, the eyes look at every frame, after whoever watched the game before; then that one alone does again.
+class LookingOn {
+public:
+    LookingOn(DrivenGame& game, Eyes& eyes);
+    LookingOn(const LookingOn&) = delete;
+    ~LookingOn();
+
+private:
+    DrivenGame& game;
+    std::function<void()> before;
 };
 
 /// A text as `Sight::HasRead` takes it.

@@ -11,18 +11,7 @@ constexpr float thumbWidthsPerSecond = 2;
 }  // namespace
 
 double PlaySighted(DrivenGame& game, Eyes& eyes, float seconds, AutoGoal goal, std::ostream* report) {
-    eyes.Look();
-    // Whoever watched before goes on watching.
-    const std::function<void()> before = game.afterFrame;
-    game.afterFrame = [&eyes, before] {
-        if (before) before();
-        eyes.Look();
-    };
-    struct Blindfold {
-        DrivenGame& game;
-        std::function<void()> before;
-        ~Blindfold() { game.afterFrame = before; }
-    } blindfold{game, before};
+    const LookingOn looking(game, eyes);
     return Autoplay(game, seconds, goal, report,
                     {.sight = &eyes,
                      .thumbSpeed = thumbWidthsPerSecond,

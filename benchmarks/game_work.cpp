@@ -1,0 +1,56 @@
+// The game's own work in a frame, along the campaign as a player meets it, and what driving it adds.
+#include "measured_game.h"
+#include "measurements.h"
+#include "model/definitions/floor_definition.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int floorChanges = 6;
+constexpr double frameMs = 1000.0 * DrivenGame::frameSeconds;
+
+double Sum(const std::vector<double>& samples) { return FrameStats::Mean(samples) * samples.size(); }
+
+}  // namespace
+
+void MeasureGameWork(Report& report) {
+    MeasuredGame game;
+    game.Boot();
+    game.WaitUntilReady();
+    const std::string first = game.Floor()->id;
+    game.stats = {};
+    game.Play(3600, "next-floor");
+    const FrameStats onFirst = game.stats;
+    for (int change = 1; change < floorChanges; change++) game.Play(3600, "next-floor");
+    const std::string reached = game.Floor()->id;
+    game.stats = {};
+    game.Play(300);
+    const FrameStats onReached = game.stats;
+
+    const double firstMs = FrameStats::Mean(onFirst.simMs);
+    report.AtLeast("game work on the first floor, against real time", frameMs / firstMs, 250, "x");
+    report.Remark(fmt::format("{:.3f} ms a frame over {} frames on {}; processor time {:.3f} ms", firstMs,
+                              onFirst.simMs.size(), first, FrameStats::Mean(onFirst.simThreadMs)));
+    const double reachedMs = FrameStats::Mean(onReached.simMs);
+    report.AtMost(fmt::format("a frame {} floor changes on, against the first", floorChanges), reachedMs / firstMs, 1.3,
+                  "x");
+    report.Remark(fmt::format("{:.3f} ms a frame on {}; processor time {:.3f} against {:.3f} ms", reachedMs, reached,
+                              FrameStats::Mean(onReached.simThreadMs), FrameStats::Mean(onFirst.simThreadMs)));
+}
+
+void MeasureDriving(Report& report) {
+    // As the driver plays a script, which may ask for every figure.
+    MeasuredGame game;
+    game.options.countsHiddenFrames = true;
+    game.Boot();
+    game.WaitUntilReady();
+    game.stats = {};
+    const Duration played = Duration::Of([&] { game.Play(600); });
+    const double gameMs = Sum(game.stats.simMs);
+    report.AtLeast("a driven `auto 600`, against its game work alone", gameMs / played.realMs, 0.7, "x");
+    report.Remark(fmt::format("{:.1f} s by the clock for {:.1f} s of game work; {} hidden frames of {}",
+                              played.realMs / 1000, gameMs / 1000, game.stats.playerHiddenFrames,
+                              game.stats.simMs.size()));
+}
+
+}  // namespace Velmora

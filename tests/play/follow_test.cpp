@@ -1,0 +1,64 @@
+// The newcomer who only follows the lead, and the count of panels that cut play off.
+#include "drive/autoplay/autoplayer.h"
+#include "drive/follow/follower.h"
+#include "drive/player_sight.h"
+#include "drive/sighted/eyes.h"
+#include "model/components/natural_resource_collector_component.h"
+#include "model/components/player_input_component.h"
+#include "support/playtest.h"
+
+namespace Velmora {
+namespace {
+
+constexpr const char* digCoal = R"({
+  "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
+              "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
+  "TutorialChain": {"questLists": ["DigCoal"]}})";
+
+int CarriedPieces(const Playtest& game) {
+    return static_cast<int>(game.Entities().GetFirstGroup<PlayerGroup>()->data6->dropItems.size());
+}
+
+// The guide arrow leads out of view to the coal; once the coal shows, the quest's words lead on to it, past the
+// copper. The quest is met in about seven seconds, after which the newcomer would wander.
+TEST(Follower, GoesWhereTheArrowAndTheQuestLead) {
+    Playtest game{
+        {.floor = {"P . . . . . . . . . . c", ". . . . . . . 1 . . . ."}, .quests = true, .content = digCoal}};
+    Eyes eyes(game);
+    const Following following = Follow(game, eyes, 7);
+
+    EXPECT_GT(CarriedPieces(game), 0);
+    EXPECT_LT(Distance(WithY(game.PlayerPosition(), 0), Playtest::Cell(11, 0)), 4) << "at the coal, 22 from the start";
+    EXPECT_LT(following.stuck, 1);
+}
+
+// The coal shows beyond a row of crates, and the newcomer pushes straight at it before he tries another way.
+TEST(Follower, CountsTheTimeThatItPushesAgainstAWall) {
+    Playtest game{{.floor = {". . c . .", ". . . . .", "x x x x .", ". . . . .", ". . P . ."},
+                   .quests = true,
+                   .content = digCoal}};
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Dig coal"); }));
+    Eyes eyes(game);
+    const Following following = Follow(game, eyes, 3);
+    EXPECT_GT(following.stuck, 0.2);
+}
+
+TEST(Interruptions, CountAPopUpThatNobodyAskedForButNotAMenuBehindItsButton) {
+    Playtest game;
+    game.stats = {};
+    // Breaking the first coal brings up the new find.
+    Autoplay(game, 60, AutoGoal::PopUp);
+    ASSERT_TRUE(game.HasButton("NewStoneOk"));
+    game.Wait(1);
+    EXPECT_EQ(game.stats.interruptions, 1);
+
+    game.Press("NewStoneOk");
+    game.Wait(2);
+    game.Press("Settings");
+    game.Wait(1);
+    ASSERT_TRUE(IsModalUp()) << "the menu stops play too";
+    EXPECT_EQ(game.stats.interruptions, 1);
+}
+
+}  // namespace
+}  // namespace Velmora
