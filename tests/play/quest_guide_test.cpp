@@ -13,6 +13,7 @@
 #include "model/components/player_input_component.h"
 #include "model/components/release_point.h"
 #include "model/components/upgrade_area_component.h"
+#include "model/definitions/floor_group.h"
 #include "model/game_constants.h"
 #include "model/save/floor_save_data.h"
 #include "model/save/player_in_game_save_data.h"
@@ -212,7 +213,7 @@ TEST_F(FullPack, TakesTheArrowToTheDrillAndGivesItBack) {
     EXPECT_EQ(game.Stat().tutorialArrow->Target(), stone) << "the quest's own aim is back";
 }
 
-TEST(QuestGuides, LeadToTheWorkshopForAPurchase) {
+TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
     Playtest game{{.floor = {". . . U . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", "P . . . . . ."},
                    .quests = true,
                    .content = R"({
@@ -220,7 +221,12 @@ TEST(QuestGuides, LeadToTheWorkshopForAPurchase) {
                   "missionCountTypeAttribute": {"type": "MissionCount_Upgrade", "upgradeType": "PlayerPickaxe"},
                   "actOnStarted": {"TQResponse_LookUpgradeArea": {}}},
       "TutorialChain": {"questLists": ["Pickaxe"]}})"}};
-    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider); }, 3));
+    const auto isAimed = [&] { return IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider); };
+    game.Wait(2);
+    EXPECT_FALSE(isAimed()) << "not before there are coins to pay with";
+
+    game.Hub().onIncreaseCurrency(game.Hub().getCurrentFloorGroup()->coinCurrency, 100000);
+    EXPECT_TRUE(game.RunUntil(isAimed, 3));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/components/upgrade_area_component.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/natural_resource_data.h"
+#include "model/economy/upgrade_type.h"
 #include "model/grid/proxy_cell.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_definition.h"
@@ -111,6 +112,11 @@ Holding QuestGuideSystem::Held() const {
         if (piece->attribute->dropItemType == DropItemType::RareOre) ++holding.orePieces;
     }
     holding.isPackFull = std::ssize(pack.dropItems) >= pack.currentItemCapacity;
+    const auto* upgrade =
+        quest ? dynamic_cast<const MissionCount_Upgrade*>(quest->missionCountTypeAttribute.Get()) : nullptr;
+    std::shared_ptr<UpgradeStatus> status;
+    if (upgrade && upgrade->upgradeType && gameStat->upgradeInfos.TryGetElement(upgrade->upgradeType->id, status))
+        holding.canAfford = status->CheckGreaterRequire(*gameEvent);
     if (!floor->isClear && PadOf(Place::Drill))
         holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
     return holding;

@@ -15,6 +15,8 @@ namespace {
 
 /// Each chevron grows a step ahead of the player, since it is drawn over him, and shrinks into the end.
 constexpr float clearOfFeet = 0.9f;
+/// How far short of its target a way that cannot reach it may end for the trail still to run into the target.
+constexpr float intoTarget = 2;
 /// How much further from what it bends around the trail keeps than the way does.
 constexpr float bendMargin = 0.45f;
 /// A chevron faces along the trail over this much of it on each side, so that it swings smoothly round a bend.
@@ -207,8 +209,14 @@ void TutorialArrow::FindRoute() {
     sinceRoute = 0;
     const NavPath path = Navigation::CalculatePath(routeFrom, routeTo);
     // Off the walkable ground, as in a scene without a floor, the way is straight.
-    route = path.status == NavPathStatus::Invalid || path.corners.size() < 2 ? std::vector{routeFrom, routeTo}
-                                                                             : WidenBends(path.corners, bendMargin);
+    if (path.status == NavPathStatus::Invalid || path.corners.size() < 2) {
+        route = {routeFrom, routeTo};
+        return;
+    }
+    route = WidenBends(path.corners, bendMargin);
+    // A stone stands in the way of its own way, which ends beside it: the last step goes into what it points at.
+    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget)
+        route.push_back(WithY(routeTo, route.back().y));
 }
 
 void TutorialArrow::LayRibbon() { ribbon->SetGeometry(RibbonAlong(trail, ribbonWidth, ribbonHeight)); }

@@ -42,6 +42,7 @@ TEST(QuestLead, APackAndAQuestSendThePlayerToTheirPlace) {
         {"ore short of the sale", &sale, 5, {.orePieces = 4}, std::nullopt},
         {"an upgrade", &upgrade, 1, {}, Place::Workshop},
         {"an upgrade with ore to pay for it", &upgrade, 1, {.orePieces = 2}, Place::Lift},
+        {"an upgrade out of reach, which asks for ore first", &upgrade, 1, {.canAfford = false}, std::nullopt},
         {"a hire", &hire, 1, {.fuel = 5}, Place::Tent},
         {"stones", &stones, 5, {.fuel = 5, .orePieces = 2}, std::nullopt},
         {"a met quest", &upgrade, 0, {}, std::nullopt},
