@@ -61,6 +61,35 @@ TEST(Delivery, EachPadTakesOnlyItsOwnKind) {
     EXPECT_FLOAT_EQ(bar.fillBar->fillAmount, 0.1f + 0.9f * 0.3f);
 }
 
+TEST(Delivery, OneWhoStaysOnThePadIsServedOnceAnotherHandOverEnds) {
+    Camp game;
+    game.FetchCoal();
+    game.Carrier().isRelease = true;  // as while the lift takes his ore
+    game.GoToDrill();
+    game.Wait(1);
+    EXPECT_EQ(game.SavedFloor().insertedCoal, 0);
+
+    game.Carrier().isRelease = false;
+    game.Wait(1.5f);
+    EXPECT_EQ(game.SavedFloor().insertedCoal, stoneFuel) << "without stepping off and on";
+}
+
+TEST(Delivery, APadThatTakesNothingOfTheLoadSaysSo) {
+    Camp game;
+    game.FetchOre();
+    game.GoToDrill();
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("COAL ONLY"); }, 2));
+    EXPECT_EQ(game.Carrier().dropItems.size(), Camp::orePerStone);
+
+    game.FetchCoal();
+    game.Walk(game.Carrier().owner->transform->Position() + Axis::forward * 3.0f);
+    game.Wait(2);
+    game.GoToLift();
+    game.Wait(1.5f);
+    EXPECT_EQ(game.Carrier().dropItems.size(), Camp::coalPerStone) << "the ore is sold, the coal kept";
+    EXPECT_FALSE(game.Shows("ORE ONLY")) << "it took something";
+}
+
 TEST(Delivery, TheBarGivesTheDepthShortAndTheDrillInWholeMetres) {
     Camp game;
     DrillBarCanvas& bar = *game.First<DrillBarUIManagerComponent>().canvas;

@@ -1,4 +1,22 @@
-// The guide arrow that leads to the stones a quest still needs, when none of them is in view.
+// The guide arrow: its trail along the walkable way, and the leads to the stones a quest still needs when none of them
+// is in view, to the pads where a load or a purchase goes.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "model/components/drop_item_component.h"
+#include "model/components/minion_increase_area_component.h"
+#include "model/components/natural_resource_collector_component.h"
+#include "model/components/player_input_component.h"
+#include "model/components/release_point.h"
+#include "model/components/upgrade_area_component.h"
+#include "model/definitions/floor_group.h"
+#include "model/game_constants.h"
+#include "model/save/floor_save_data.h"
+#include "model/save/player_in_game_save_data.h"
 #include "support/playtest.h"
 #include "views/world/tutorial_arrow.h"
 
@@ -16,16 +34,13 @@ struct QuestGuide : testing::Test {
         const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
         return arrow && arrow->Self().IsActiveSelf() && arrow->Target();
     }
-    float TipFrom(Vec3 cell) const {
-        const Vec3 tip = game.Stat().tutorialArrow->Self().TransformPoint({0, 0, 1});
-        return Length(WithY(tip - cell, 0));
-    }
+    float TipFrom(Vec3 cell) const { return Length(WithY(game.Stat().tutorialArrow->TrailEnd() - cell, 0)); }
 };
 
 TEST_F(QuestGuide, LeadsToTheStoneThatIsAskedForUntilOneIsInView) {
     game.Wait(2);
     ASSERT_TRUE(IsShown());
-    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 0.5f);
+    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 1.2f) << "beside the stone, which is in the way itself";
 
     game.Walk(Playtest::Cell(10, 1));
     game.Wait(1);
@@ -34,7 +49,7 @@ TEST_F(QuestGuide, LeadsToTheStoneThatIsAskedForUntilOneIsInView) {
     game.Walk(Playtest::Cell(0, 1));
     game.Wait(2);
     ASSERT_TRUE(IsShown()) << "out of view again";
-    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 0.5f);
+    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 1.2f);
 }
 
 TEST_F(QuestGuide, GoesWhenTheQuestIsMet) {
@@ -54,8 +69,164 @@ TEST(QuestGuides, LeaveTheArrowToAQuestThatPointsAtSomethingElse) {
     game.Wait(3);
     const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
     ASSERT_TRUE(arrow && arrow->Target());
-    const Vec3 tip = arrow->Self().TransformPoint({0, 0, 1});
+    const Vec3 tip = arrow->TrailEnd();
     EXPECT_LT(Length(WithY(tip - Playtest::Cell(2, 0), 0)), 3) << "still at the drill, not at the coal";
+}
+
+bool IsAimedAt(const Playtest& game, const Collider& pad) {
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
+           Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.3f;
+}
+
+/// The solid things that one who walks along the trail runs into: his breadth, at the height of his middle.
+std::vector<std::string> CrossedBy(const TutorialArrow& arrow) {
+    std::vector<std::string> crossed;
+    for (float along = 0; along < arrow.TrailLength(); along += 0.1f)
+        for (const Ref<Collider>& hit :
+             Physics::OverlapSphere(arrow.TrailPoint(along) + Vec3{0, 1, 0}, 0.4f, allLayers, QueryTriggers::Ignore))
+            if (hit->Self().tag != Tags::player) crossed.push_back(hit->Self().name);
+    return crossed;
+}
+
+// Behind the workshop, whose pad lies on its far side.
+TEST(GuideTrail, BendsAroundWhatStandsInTheWayAndEndsOnThePad) {
+    Playtest game{{.floor = {". . . . . . .", ". . . P . . .", ". . . . . . .", ". . . U . . .", ". . . . . . .",
+                             ". . . . . . ."},
+                   .quests = true,
+                   .content = R"({
+      "Pickaxe": {"type": "TutorialQuestDefinition", "id": "pickaxe", "description": "Pickaxe", "goalCount": 1,
+                  "missionCountTypeAttribute": {"type": "MissionCount_Upgrade", "upgradeType": "PlayerPickaxe"},
+                  "isUseTutorialArrow": true, "actOnStarted": {"TQResponse_LookUpgradeArea": {}}},
+      "TutorialChain": {"questLists": ["Pickaxe"]}})"}};
+    game.Wait(2);
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    ASSERT_TRUE(arrow && arrow->Target());
+    EXPECT_TRUE(IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider));
+    EXPECT_GT(arrow->Trail().size(), 2u) << "it bends";
+    EXPECT_THAT(CrossedBy(*arrow), testing::IsEmpty());
+}
+
+/// Holds a finger on the screen and turns it toward a point a little way along the trail, as one who only follows it
+/// does, until he is on the pad. Gives the longest time that he made no headway.
+float FollowTrailOnto(Playtest& game, const Collider& pad) {
+    const Vec2 finger{270, 800};
+    const auto onScreen = [](Vec3 world) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+        return Vec2{point.x, -point.y};
+    };
+    float still = 0, longestStill = 0;
+    Vec3 last = game.PlayerPosition();
+    game.Down(finger);
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        const Vec3 at = game.PlayerPosition();
+        if (Length(WithY(at - pad.Self().Position(), 0)) < 0.6f) break;
+        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+        if (!arrow || !arrow->Target()) break;
+        const Vec3 ahead = Normalized(WithY(arrow->TrailPoint(1.5f) - at, 0));
+        game.Move(finger + Normalized(onScreen(at + ahead) - onScreen(at)) * 80.0f);
+        still = Distance(game.PlayerPosition(), last) > 0.01f ? 0 : still + 1 / 60.0f;
+        longestStill = std::max(longestStill, still);
+        last = game.PlayerPosition();
+    }
+    game.Up();
+    EXPECT_LT(Length(WithY(game.PlayerPosition() - pad.Self().Position(), 0)), 0.6f) << "he never got there";
+    return longestStill;
+}
+
+// Where newcomers stood, behind the building, when a quest sent them to its pad.
+TEST(GuideTrail, LeadsANewcomerOnTheFirstFloorRoundTheBuildingsWithoutAStop) {
+    struct Case {
+        const char* quest;
+        Vec3 spot;
+        std::function<const Collider&(const Playtest&)> pad;
+    };
+    const Case cases[] = {
+        {"tutorial_pickaxe",
+         {9.5f, 0, -10.4f},
+         [](const Playtest& game) -> const Collider& { return *game.First<UpgradeAreaComponent>().collider; }},
+        {"tutorial_hire",
+         {21, 0, -9},
+         [](const Playtest& game) -> const Collider& { return *game.First<MinionIncreaseAreaComponent>().collider; }},
+    };
+    for (const Case& test : cases) {
+        Playtest game{{.quests = true}};
+        game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal", "Copper"};
+        for (int quest = 0; quest < 9 && game.SavedFloor().quest->currentQuestID != test.quest; ++quest) {
+            game.Hub().onDebugEnforceQuestClear();
+            game.Wait(3);
+        }
+        ASSERT_EQ(game.SavedFloor().quest->currentQuestID, test.quest);
+        game.Walk(test.spot);
+        game.Wait(1);
+        EXPECT_LT(FollowTrailOnto(game, test.pad(game)), 0.5f) << test.quest;
+    }
+}
+
+TEST(GuideTrail, EndsOnTheLiftsPadRatherThanAtTheLift) {
+    Playtest game{
+        {.floor = {". . . L . . .", ". . . . . . .", ". . . . . . .", "P . . . . . ."}, .quests = true, .content = R"({
+      "Sell": {"type": "TutorialQuestDefinition", "id": "sell", "description": "Sell", "goalCount": 1,
+               "missionCountTypeAttribute": {"type": "MissionCount_SellDropItem"},
+               "isUseTutorialArrow": true, "actOnStarted": {"TQResponse_LookElevatorElevator": {}}},
+      "TutorialChain": {"questLists": ["Sell"]}})"}};
+    game.Wait(2);
+    EXPECT_TRUE(IsAimedAt(game, *game.First<ResourceStorageSpaceComponent>().collider));
+}
+
+// A pack of six fills with one coal stone, while the quest wants more stones broken and points at them.
+struct FullPack : testing::Test {
+    Playtest game{
+        {.floor = {". . D . . . . .", ". . . . . . . .", "P . . . . . . .", ". . . . . . . c", ". . . . . . . c"},
+         .quests = true,
+         .content = R"({
+      "PlayerCapacity": {"initValue": 6}, "QuarryCoalData": {"durability": 12, "resourceDropCount": 6},
+      "ResourcesData": {"randomSpawnRatio": 0},
+      "Dig": {"type": "TutorialQuestDefinition", "id": "dig", "description": "Dig", "goalCount": 9,
+              "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]},
+              "isUseTutorialArrow": true, "actOnStarted": {"TQResponse_LookOre": {"stoneDropitem": "Coal"}}},
+      "TutorialChain": {"questLists": ["Dig"]}})"}};
+
+    FullPack() { game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"}; }
+
+    const Collider& DrillPad() const { return *game.First<CoalReleasePointComponent>().collider; }
+};
+
+TEST_F(FullPack, TakesTheArrowToTheDrillAndGivesItBack) {
+    game.Wait(2);
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    ASSERT_TRUE(arrow && arrow->Target());
+    const Ref<Transform> stone = arrow->Target();
+    EXPECT_FALSE(IsAimedAt(game, DrillPad()));
+
+    game.First<PlayerInputCompoennt>().owner->GetComponent<NaturalResourceCollectorComponent>()->currentItemCapacity =
+        6;
+    game.Walk(Playtest::Cell(7, 4) - Axis::right * 1.6f);  // the stone that the quest does not point at
+    game.Wait(3);
+    for (const Ref<DropItemComponent>& drop : game.All<DropItemComponent>())
+        if (!drop->isCaptured) game.Walk(drop->owner->transform->Position());
+    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, DrillPad()); }, 8)) << "the pack is full";
+
+    game.Walk(DrillPad().Self().Position());
+    ASSERT_TRUE(game.RunUntil([&] { return !IsAimedAt(game, DrillPad()); }, 4));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.Stat().tutorialArrow->Target(), stone) << "the quest's own aim is back";
+}
+
+TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
+    Playtest game{{.floor = {". . . U . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", "P . . . . . ."},
+                   .quests = true,
+                   .content = R"({
+      "Pickaxe": {"type": "TutorialQuestDefinition", "id": "pickaxe", "description": "Pickaxe", "goalCount": 1,
+                  "missionCountTypeAttribute": {"type": "MissionCount_Upgrade", "upgradeType": "PlayerPickaxe"},
+                  "actOnStarted": {"TQResponse_LookUpgradeArea": {}}},
+      "TutorialChain": {"questLists": ["Pickaxe"]}})"}};
+    const auto isAimed = [&] { return IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider); };
+    game.Wait(2);
+    EXPECT_FALSE(isAimed()) << "not before there are coins to pay with";
+
+    game.Hub().onIncreaseCurrency(game.Hub().getCurrentFloorGroup()->coinCurrency, 100000);
+    EXPECT_TRUE(game.RunUntil(isAimed, 3));
 }
 
 }  // namespace

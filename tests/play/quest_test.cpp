@@ -105,7 +105,8 @@ TEST_F(QuestTest, TheArrowReachesItsTargetAndFadesWhenThatGoes) {
     game.Wait(1);
     const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
     ASSERT_TRUE(arrow);
-    EXPECT_LT(Distance(arrow->Self().TransformPoint({0, 0, 1}), Playtest::Cell(3, 0)), 0.1f);
+    EXPECT_LT(Distance(WithY(arrow->TrailEnd(), 0), WithY(Playtest::Cell(3, 0), 0)), 1.5f)
+        << "the trail leads up to the stone, which is in the way itself";
 
     game.Stat().tutorialArrowTargetObject->SetActive(false);
     game.Wait(0.6f);

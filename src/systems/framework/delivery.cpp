@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/natural_resource_collector_component.h"
+#include "model/display/pop_up_parameter.h"
 #include "model/game_constants.h"
+#include "model/game_event.h"
 #include "model/resources_data.h"
 #include "systems/framework/tween_system.h"
 
@@ -45,9 +47,56 @@ std::vector<Ref<DropItemComponent>> ItemsOfType(std::vector<Ref<DropItemComponen
 }
 
 Ref<NaturalResourceCollectorComponent> CarrierReadyToDeliver(Ref<Collider> collider) {
-    if (collider->Self().tag != Tags::player) return {};
-    const auto carrier = RecordOf<NaturalResourceCollectorComponent>(collider->GetSceneObject());
+    const auto carrier = PlayerCarrier(collider);
     return carrier && !carrier->dropItems.empty() && !carrier->isRelease ? carrier : nullptr;
+}
+
+Ref<NaturalResourceCollectorComponent> PlayerCarrier(Ref<Collider> collider) {
+    if (collider->Self().tag != Tags::player) return {};
+    return RecordOf<NaturalResourceCollectorComponent>(collider->GetSceneObject());
+}
+
+Routine PadWatch::Visit(Ref<Collider> pad, Ref<Collider> other, bool isServed, Offer offer, std::string refusal,
+                        GameEvent& hub) {
+    const Visitor carrier = PlayerCarrier(other);
+    if (!carrier || IsOn(pad, carrier)) return {};
+    visits.emplace_back(pad, carrier);
+    return StayIE(pad, carrier, isServed, std::move(offer), std::move(refusal), hub);
+}
+
+void PadWatch::Leave(Ref<Collider> pad, Ref<Collider> other) {
+    if (const Visitor carrier = PlayerCarrier(other)) std::erase(visits, std::pair{pad, carrier});
+}
+
+bool PadWatch::IsOn(Ref<Collider> pad, Visitor carrier) const {
+    return std::ranges::count(visits, std::pair{pad, carrier}) > 0;
+}
+
+Routine PadWatch::StayIE(Ref<Collider> pad, Ref<NaturalResourceCollectorComponent> carrier, bool isServed, Offer offer,
+                         std::string refusal, GameEvent& hub) {
+    bool hasTaken = isServed, hasSaid = false;
+    float stayed = 0;
+    const auto isOpen = [&] { return pad && pad->IsEnabled() && pad->Self().IsActiveInHierarchy(); };
+    while (carrier && IsOn(pad, carrier) && isOpen()) {
+        if (!carrier->isRelease) {
+            PadOffer now = offer(carrier);
+            if (now.delivery) {
+                hasTaken = true;
+                co_await std::move(now.delivery);
+                continue;
+            }
+            // What he holds stays his, so the pad tells him why rather than seeming not to work.
+            // One who only crosses the pad on his way is not stopped by it.
+            if (now.isRefused && !hasTaken && !hasSaid && stayed >= REFUSAL_DELAY && !carrier->dropItems.empty()) {
+                hub.onShowPopUpUI(PopUpParameter{.text = refusal});
+                hasSaid = true;
+            }
+        }
+        co_await NextFrame();
+        stayed += TweenSystem::timeInFrame;
+    }
+    // A pad that was shut under him reports no step off.
+    std::erase(visits, std::pair{pad, carrier});
 }
 
 }  // namespace Velmora

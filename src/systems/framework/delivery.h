@@ -2,6 +2,9 @@
 // the rhythm in which the pieces leave, and the grid on which they are stacked.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/math.h"
@@ -13,6 +16,7 @@
 namespace Velmora {
 
 class Collider;
+class GameEvent;
 struct DropItemComponent;
 struct NaturalResourceCollectorComponent;
 struct ResourcesData;
@@ -56,5 +60,44 @@ std::vector<Ref<DropItemComponent>> ItemsOfType(std::vector<Ref<DropItemComponen
 
 /// The player's carrier when this is the player's collider, something is carried and no delivery runs; else null.
 Ref<NaturalResourceCollectorComponent> CarrierReadyToDeliver(Ref<Collider> collider);
+/// The player's carrier when this is the player's collider, whatever he carries; else null.
+Ref<NaturalResourceCollectorComponent> PlayerCarrier(Ref<Collider> collider);
+
+/// What a hand-in pad can do for the player who stands on it at a moment.
+struct PadOffer {
+    /// The delivery that it began, or nothing.
+    Routine delivery;
+    /// It has nothing to take from what he carries, as opposed to having to wait for something else to end.
+    bool isRefused = false;
+};
+
+/// Keeps watch over the player on the hand-in pads, from his step onto one until his step off, so that he need not step
+/// off and on again where the pad's rules allow it: a hand-over that could not begin at the step on (another one ran,
+/// his pack filled up there) begins as soon as it can, and a pad that has nothing to take from him says why, once a
+/// visit and only when it took nothing on that visit.
+class PadWatch {
+public:
+    /// Seconds on a pad that takes nothing from him before it says so, so that crossing it on the way says nothing.
+    static constexpr float REFUSAL_DELAY = 0.6f;
+
+    /// Asked each frame that no hand-over of his runs.
+    using Offer = std::function<PadOffer(Ref<NaturalResourceCollectorComponent> carrier)>;
+
+    /// For the pad's trigger-enter: the visit of the player whose collider this is, to be run until he steps off or the
+    /// pad is shut; empty for anyone else, or when he is on the pad already. `isServed` tells that the step on began a
+    /// hand-over, and `refusal` is the short line that pops up.
+    Routine Visit(Ref<Collider> pad, Ref<Collider> other, bool isServed, Offer offer, std::string refusal,
+                  GameEvent& hub);
+    /// For the pad's trigger-exit.
+    void Leave(Ref<Collider> pad, Ref<Collider> other);
+
+private:
+    using Visitor = Ref<NaturalResourceCollectorComponent>;
+
+    bool IsOn(Ref<Collider> pad, Visitor carrier) const;
+    Routine StayIE(Ref<Collider> pad, Visitor carrier, bool isServed, Offer offer, std::string refusal, GameEvent& hub);
+
+    std::vector<std::pair<Ref<Collider>, Visitor>> visits;
+};
 
 }  // namespace Velmora

@@ -57,14 +57,34 @@ void CoalReleasePointSystem::OnSpawnedEntity(Ref<Entity> entity) {
     if (!IsRevealed(Tuning().deliverCoalFirstQuest)) point->collider->SetEnabled(false);
     point->listener->owner = entity;
     point->listener->onTriggerEnter.Add(this, &CoalReleasePointSystem::OnEnter);
+    point->listener->onTriggerExit.Add(this, &CoalReleasePointSystem::OnExit);
     point->position = entity->transform->Position();
 }
 
 void CoalReleasePointSystem::OnEnter(Ref<Entity> pointEntity, Ref<Collider> other) {
+    const auto point = pointEntity->GetComponent<CoalReleasePointComponent>();
     const auto carrier = CarrierReadyToDeliver(other);
-    if (!carrier) return;
+    if (carrier) {
+        carrier->isRelease = true;
+        StartSequence(PutCoalIE(point->targetObject, carrier));
+    }
+    const bool isServed = carrier && !ItemsOfType(carrier->dropItems, DropItemType::Coal).empty();
+    const auto offer = [this, point](auto visitor) { return Offer(point, visitor); };
+    if (Routine visit = padWatch.Visit(point->collider, other, isServed, offer, "COAL ONLY", *gameEvent))
+        StartSequence(std::move(visit));
+}
+
+void CoalReleasePointSystem::OnExit(Ref<Entity> pointEntity, Ref<Collider> other) {
+    padWatch.Leave(pointEntity->GetComponent<CoalReleasePointComponent>()->collider, other);
+}
+
+PadOffer CoalReleasePointSystem::Offer(Ref<CoalReleasePointComponent> point,
+                                       Ref<NaturalResourceCollectorComponent> carrier) {
+    const auto tank = RecordOf<FuelTankComponent>(point->targetObject);
+    if (!tank || tank->fuelAmount >= tank->maxFuelAmount) return {};
+    if (ItemsOfType(carrier->dropItems, DropItemType::Coal).empty()) return {.isRefused = true};
     carrier->isRelease = true;
-    StartSequence(PutCoalIE(pointEntity->GetComponent<CoalReleasePointComponent>()->targetObject, carrier));
+    return {.delivery = PutCoalIE(point->targetObject, carrier)};
 }
 
 Routine CoalReleasePointSystem::PutCoalIE(Ref<SceneObject> drill, Ref<NaturalResourceCollectorComponent> carrier) {

@@ -27,17 +27,32 @@ void ResourceStorageSpaceSystem::OnSpawnedEntity(Ref<Entity> entity) {
     if (!space) return;
     space->listener->owner = entity;
     space->listener->onTriggerEnter.Add(this, &ResourceStorageSpaceSystem::OnEnter);
+    space->listener->onTriggerExit.Add(this, &ResourceStorageSpaceSystem::OnExit);
     space->position = entity->transform->Position();
 }
 
 void ResourceStorageSpaceSystem::OnEnter(Ref<Entity> spaceEntity, Ref<Collider> other) {
-    const auto carrier = CarrierReadyToDeliver(other);
-    if (!carrier || gameStat->isExchanging) return;
     const Space space = spaceEntity->GetComponent<ResourceStorageSpaceComponent>();
-    gameStat->isExchanging = true;
-    carrier->isRelease = true;
-    space->innerCollector = carrier;
-    StartSequence(PutOreIE(space, carrier));
+    const auto carrier = CarrierReadyToDeliver(other);
+    const bool isServed =
+        carrier && !gameStat->isExchanging && !ItemsOfType(carrier->dropItems, DropItemType::RareOre).empty();
+    if (carrier && !gameStat->isExchanging) {
+        gameStat->isExchanging = true;
+        carrier->isRelease = true;
+        space->innerCollector = carrier;
+        StartSequence(PutOreIE(space, carrier));
+    }
+    // Ore that meets a lift that is away, or a hand-over of his that still runs, waits for his next step on, as the
+    // lift's rules keep it. Only a load without ore is told why nothing happens.
+    const auto offer = [](auto visitor) {
+        return PadOffer{.isRefused = ItemsOfType(visitor->dropItems, DropItemType::RareOre).empty()};
+    };
+    if (Routine visit = padWatch.Visit(space->collider, other, isServed, offer, "ORE ONLY", *gameEvent))
+        StartSequence(std::move(visit));
+}
+
+void ResourceStorageSpaceSystem::OnExit(Ref<Entity> spaceEntity, Ref<Collider> other) {
+    padWatch.Leave(spaceEntity->GetComponent<ResourceStorageSpaceComponent>()->collider, other);
 }
 
 Routine ResourceStorageSpaceSystem::PutOreIE(Space space, Ref<NaturalResourceCollectorComponent> carrier) {

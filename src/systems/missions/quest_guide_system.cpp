@@ -3,18 +3,24 @@
 #include <algorithm>
 
 #include "engine/input/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "model/components/drop_item_component.h"
+#include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/natural_resource_component.h"
 #include "model/components/player_input_component.h"
+#include "model/components/release_point.h"
+#include "model/components/upgrade_area_component.h"
 #include "model/definitions/floor_definition.h"
 #include "model/definitions/natural_resource_data.h"
+#include "model/economy/upgrade_type.h"
 #include "model/grid/proxy_cell.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_definition.h"
 #include "model/save/floor_save_data.h"
+#include "systems/missions/mission_counters.h"
 #include "views/world/tutorial_arrow.h"
 
 namespace Velmora {
@@ -38,6 +44,12 @@ bool IsInSight(Vec3 world) {
     return !(isBesideColumns && fromTop < hudColumnsEnd * unit);
 }
 
+/// A pad is there to be led to while its trigger is on: the tutorial opens each in its turn.
+Ref<SceneObject> OpenPad(Ref<Collider> trigger) {
+    return trigger && trigger->IsEnabled() && trigger->Self().IsActiveInHierarchy() ? trigger->GetSceneObject()
+                                                                                    : nullptr;
+}
+
 Ref<NaturalResourceData> StoneDataOf(const ProxyCell& cell) {
     const auto records = cell.objectTemplate ? cell.objectTemplate->Get<EntityComponent>() : nullptr;
     const auto stone = records ? records->GetComponentRaw<NaturalResourceComponent>() : nullptr;
@@ -56,6 +68,8 @@ void QuestGuideSystem::Follow(Ref<AMissionDefinition> shown, std::shared_ptr<AMi
     quest = shown;
     progress = std::move(shownProgress);
     unseenSeconds = 0;
+    // The aim of the quest that went is not to come back.
+    borrowed.reset();
 }
 
 void QuestGuideSystem::Forget() {
@@ -68,8 +82,18 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
     sinceGlance += deltaTime;
     if (sinceGlance < GLANCE_SECONDS) return;
     const float elapsed = std::exchange(sinceGlance, 0.0f);
+    if (!Player()) return Release();
 
-    const std::optional<StoneNeed> need = Player() ? Need() : std::nullopt;
+    const Holding holding = Held();
+    const AMissionCountTypeAttribute* counter = quest ? quest->missionCountTypeAttribute.Get() : nullptr;
+    const std::optional<Place> place =
+        PlaceToGo(progress && !progress->isCompleted ? counter : nullptr, Remaining(), holding);
+    if (const Ref<SceneObject> pad = place ? PadOf(*place) : nullptr) {
+        unseenSeconds = 0;
+        return PointAt(pad, holding.isPackFull);
+    }
+
+    const std::optional<StoneNeed> need = Need(holding);
     const std::optional<Candidate> stone = need ? Unseen(*need, Player()->entity->transform->Position()) : std::nullopt;
     if (!stone) {
         unseenSeconds = 0;
@@ -77,18 +101,72 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
         return;
     }
     unseenSeconds += elapsed;
-    if (unseenSeconds >= UNSEEN_SECONDS) Point(*stone);
+    if (unseenSeconds >= UNSEEN_SECONDS) PointAtStone(*stone);
 }
 
-std::optional<StoneNeed> QuestGuideSystem::Need() const {
-    if (!quest || !progress || progress->isCompleted || !quest->missionCountTypeAttribute) return {};
+Holding QuestGuideSystem::Held() const {
     Holding holding;
-    for (const Ref<DropItemComponent>& piece : Player()->data6->dropItems) {
+    const NaturalResourceCollectorComponent& pack = *Player()->data6;
+    for (const Ref<DropItemComponent>& piece : pack.dropItems) {
         if (piece->attribute->dropItemType == DropItemType::Coal) holding.fuel += piece->attribute->price;
         if (piece->attribute->dropItemType == DropItemType::RareOre) ++holding.orePieces;
     }
-    if (!floor->isClear) holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
-    return StonesNeeded(*quest->missionCountTypeAttribute, quest->goalCount - progress->progressCount, holding);
+    holding.isPackFull = std::ssize(pack.dropItems) >= pack.currentItemCapacity;
+    const auto* upgrade =
+        quest ? dynamic_cast<const MissionCount_Upgrade*>(quest->missionCountTypeAttribute.Get()) : nullptr;
+    std::shared_ptr<UpgradeStatus> status;
+    if (upgrade && upgrade->upgradeType && gameStat->upgradeInfos.TryGetElement(upgrade->upgradeType->id, status))
+        holding.canAfford = status->CheckGreaterRequire(*gameEvent);
+    if (!floor->isClear && PadOf(Place::Drill))
+        holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
+    return holding;
+}
+
+int QuestGuideSystem::Remaining() const { return quest && progress ? quest->goalCount - progress->progressCount : 0; }
+
+Ref<SceneObject> QuestGuideSystem::PadOf(Place place) const {
+    Ref<SceneObject> pad;
+    const auto offer = [&](Ref<Collider> trigger) {
+        if (!pad) pad = OpenPad(trigger);
+    };
+    switch (place) {
+        case Place::Drill:
+            entityManager->Foreach<CoalReleasePointGroup>(
+                [&](CoalReleasePointGroup& group) { offer(group.data1->collider); });
+            break;
+        case Place::Lift:
+            entityManager->Foreach<ResourceStorageSpaceGroup>(
+                [&](ResourceStorageSpaceGroup& group) { offer(group.data1->collider); });
+            break;
+        case Place::Workshop: {
+            // The pad that sells the upgrade the quest counts, else the first that serves the player.
+            const auto* upgrade =
+                quest ? dynamic_cast<const MissionCount_Upgrade*>(quest->missionCountTypeAttribute.Get()) : nullptr;
+            entityManager->Foreach<UpgradeAreaGroup>([&](UpgradeAreaGroup& group) {
+                const UpgradeAreaComponent& area = *group.data1;
+                if (upgrade && std::ranges::count(area.upgradeableTypesInThisArea, upgrade->upgradeType) > 0)
+                    offer(area.collider);
+            });
+            entityManager->Foreach<UpgradeAreaGroup>([&](UpgradeAreaGroup& group) {
+                if (group.data1->upgradeType == UpgradeAreaComponent::UpgradeTargetType::Player)
+                    offer(group.data1->collider);
+            });
+            break;
+        }
+        case Place::Tent:
+            entityManager->Foreach<MinionIncreaseAreaGroup>(
+                [&](MinionIncreaseAreaGroup& group) { offer(group.data1->collider); });
+            break;
+    }
+    return pad;
+}
+
+std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {
+    if (!quest || !progress || progress->isCompleted || !quest->missionCountTypeAttribute) return {};
+    // Whether the drill is open or not, the coal for it is to be found.
+    Holding forStones = holding;
+    if (!floor->isClear) forStones.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
+    return StonesNeeded(*quest->missionCountTypeAttribute, Remaining(), forStones);
 }
 
 std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) {
@@ -131,22 +209,42 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneN
 }
 
 bool QuestGuideSystem::HoldsArrow() const {
-    return mark && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == mark;
+    return pointed && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == pointed;
 }
 
-void QuestGuideSystem::Point(const Candidate& stone) {
-    const Ref<TutorialArrow> arrow = gameStat->tutorialArrow;
-    // A quest's own response points at what it shows, and keeps the arrow until its quest ends.
-    if (arrow && arrow->Target() && !HoldsArrow()) return;
+void QuestGuideSystem::PointAtStone(const Candidate& stone) {
     if (!mark) mark = SceneObject::Create("QuestGuideMark");
+    const bool isAimedAtMark = HoldsArrow() && pointed == mark;
     mark->SetPosition(stone.position);
     target = stone.cell;
-    if (!HoldsArrow()) gameEvent->onGenerateTutorialArrow(Player()->entity->transform, mark);
+    if (!isAimedAtMark) PointAt(mark, false);
+}
+
+void QuestGuideSystem::PointAt(Ref<SceneObject> place, bool mayBorrow) {
+    if (HoldsArrow() && pointed == place) return;
+    if (place != mark) target.reset();
+    const Ref<TutorialArrow> arrow = gameStat->tutorialArrow;
+    // A quest's own response points at what it shows, and keeps the arrow until its quest ends, but for a full pack.
+    if (arrow && arrow->Target() && !HoldsArrow()) {
+        if (!mayBorrow) return;
+        borrowed = Borrowed{arrow->Origin(), arrow->Target()};
+    } else if (!HoldsArrow()) {
+        // A free arrow owes nothing to anyone, even when a quest that was lent it has ended since.
+        borrowed.reset();
+    }
+    pointed = place;
+    gameEvent->onGenerateTutorialArrow(Player()->entity->transform, place);
 }
 
 void QuestGuideSystem::Release() {
     target.reset();
-    if (HoldsArrow()) gameEvent->onRemoveTutorialArrow();
+    const std::optional<Borrowed> lent = std::exchange(borrowed, std::nullopt);
+    if (!HoldsArrow()) return;
+    pointed = nullptr;
+    if (lent && lent->origin && lent->target && lent->target->IsActiveInHierarchy())
+        gameEvent->onGenerateTutorialArrow(lent->origin, lent->target);
+    else
+        gameEvent->onRemoveTutorialArrow();
 }
 
 }  // namespace Velmora

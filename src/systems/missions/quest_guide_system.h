@@ -1,7 +1,10 @@
-// Leads the player to the stones that the current quest still needs when he can see none of them: the scene's guide
-// arrow runs from him to the nearest one, including stones whose cells have not been made yet. It stands aside while a
-// quest's own response holds the arrow, and takes it away as soon as a stone that is needed comes into view or the
-// need is met.
+// Leads the player with the scene's guide arrow where the current quest, or what he carries, sends him:
+// - to the pad of the drill, the lift, the workshop or the tent when a full pack, fuel or ore in hand, or a purchase
+//   calls for it (`PlaceToGo`). A full pack takes the arrow even from a quest's own response, and gives it back once
+//   the load is gone;
+// - else to the nearest stone that the quest still needs when he can see none of them, including stones whose cells
+//   have not been made yet. It takes the arrow away as soon as a stone that is needed comes into view or the need is
+//   met, and stands aside while a quest's own response holds the arrow.
 #pragma once
 
 #include <memory>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "systems/framework/game_system.h"
+#include "systems/missions/quest_lead.h"
 #include "systems/missions/stone_need.h"
 
 namespace Velmora {
@@ -41,22 +45,35 @@ private:
         float distance = 0;
     };
 
+    /// A response's aim that a full pack took over.
+    struct Borrowed {
+        Ref<Transform> origin, target;
+    };
+
     void Follow(Ref<AMissionDefinition> quest, std::shared_ptr<AMissionSaveData> progress);
     void Forget();
-    void Glance();
-    std::optional<StoneNeed> Need() const;
+    Holding Held() const;
+    int Remaining() const;
+    /// The pad of a place, when it is there and open.
+    Ref<SceneObject> PadOf(Place place) const;
+    std::optional<StoneNeed> Need(const Holding& holding) const;
     /// The nearest stone that is needed; nothing when one is in view or none is left.
     std::optional<Candidate> Unseen(const StoneNeed& need, Vec3 from);
     bool HoldsArrow() const;
-    void Point(const Candidate& stone);
+    void PointAtStone(const Candidate& stone);
+    /// `mayBorrow` lets it take the arrow from a quest's response.
+    void PointAt(Ref<SceneObject> place, bool mayBorrow);
     void Release();
 
     Ref<FloorDefinition> floorDefinition;
     std::shared_ptr<FloorSaveData> floor;
     Ref<AMissionDefinition> quest;
     std::shared_ptr<AMissionSaveData> progress;
-    /// What the arrow points at; it stands on the chosen stone.
+    /// What the arrow points at when it leads to a stone; it stands on the chosen stone.
     Ref<SceneObject> mark;
+    /// What this system last aimed the arrow at: the mark or a pad.
+    Ref<SceneObject> pointed;
+    std::optional<Borrowed> borrowed;
     std::optional<Vec2Int> target;
     /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
     std::optional<std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>> unspawnedStones;

@@ -1,5 +1,5 @@
 // Which stones a quest still asks the player to break. A quest that counts deliveries or sales asks for stones only
-// while what the player carries falls short of it.
+// while what the player carries falls short of it, and one that asks for a purchase while he cannot pay for it.
 #pragma once
 
 #include <optional>
@@ -26,8 +26,11 @@ struct Holding {
     /// Of the coal that he carries.
     int fuel = 0;
     int orePieces = 0;
-    /// What the drill still takes; 0 once it is full.
+    /// What the drill still takes; 0 once it is full or while it takes nothing.
     int fuelLacking = 0;
+    bool isPackFull = false;
+    /// Whether the coins that he has pay for what the quest asks him to buy.
+    bool canAfford = true;
 };
 
 /// Nothing when the quest counts something other than stones, or is covered by what is held.

@@ -1,23 +1,139 @@
 #include "views/world/tutorial_arrow.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "base/fields.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
 
 namespace Velmora {
+namespace {
+
+/// Each chevron grows a step ahead of the player, since it is drawn over him, and shrinks into the end.
+constexpr float clearOfFeet = 0.9f;
+/// How far short of its target a way that cannot reach it may end for the trail still to run into the target.
+constexpr float intoTarget = 2;
+/// How much further from what it bends around the trail keeps than the way does.
+constexpr float bendMargin = 0.45f;
+/// A chevron faces along the trail over this much of it on each side, so that it swings smoothly round a bend.
+constexpr float chevronLook = 0.3f;
+constexpr int stepsInBend = 6;
+
+/// The corners with each bend replaced by a curve that cuts it by up to `radius` on each side.
+std::vector<Vec3> RoundCorners(const std::vector<Vec3>& corners, float radius) {
+    if (corners.size() < 3) return corners;
+    std::vector<Vec3> rounded{corners.front()};
+    for (size_t index = 1; index + 1 < corners.size(); ++index) {
+        const Vec3 before = corners[index - 1], corner = corners[index], after = corners[index + 1];
+        const float cut = std::min({radius, Distance(before, corner) / 2, Distance(corner, after) / 2});
+        const Vec3 enter = corner + Normalized(before - corner) * cut;
+        const Vec3 leave = corner + Normalized(after - corner) * cut;
+        for (int step = 0; step <= stepsInBend; ++step) {
+            const float t = static_cast<float>(step) / stepsInBend;
+            rounded.push_back((1 - t) * (1 - t) * enter + 2 * (1 - t) * t * corner + t * t * leave);
+        }
+    }
+    rounded.push_back(corners.back());
+    // A bend as long as its neighbours leaves points on top of each other, which give the ribbon no direction.
+    std::vector<Vec3> apart{rounded.front()};
+    for (const Vec3 point : rounded)
+        if (Distance(apart.back(), point) >= 0.01f) apart.push_back(point);
+    return apart;
+}
+
+/// The way keeps only a hair's breadth from what it bends around, and the player is broader than that: each bend is
+/// moved out, away from the corner that it turns about, while it stays on the walkable ground.
+std::vector<Vec3> WidenBends(std::vector<Vec3> corners, float margin) {
+    for (size_t index = 1; index + 1 < corners.size(); ++index) {
+        const Vec3 corner = corners[index];
+        const Vec3 inward = Normalized(corners[index - 1] - corner) + Normalized(corners[index + 1] - corner);
+        if (Length(WithY(inward, 0)) < 0.01f) continue;
+        const Vec3 moved = corner - Normalized(WithY(inward, 0)) * margin;
+        const std::optional<Vec3> ground = Navigation::SamplePosition(moved, 0.05f);
+        if (ground && Distance(WithY(*ground, 0), WithY(moved, 0)) < 0.01f) corners[index] = WithY(moved, corner.y);
+    }
+    return corners;
+}
+
+/// Across the trail at a point, to the right of the way.
+Vec3 Across(const std::vector<Vec3>& points, size_t index) {
+    const Vec3 ahead = points[std::min(index + 1, points.size() - 1)] - points[index > 0 ? index - 1 : 0];
+    const Vec3 way = Normalized(WithY(ahead, 0));
+    return {way.z, 0, -way.x};
+}
+
+/// Across the ribbon, from its left edge to its right: where each line of vertices lies, as a share of the width, and
+/// how much it shows. The edges fade, so that the ribbon lies softly on the ground.
+constexpr std::array<std::pair<float, float>, 4> ribbonSection{{{-0.5f, 0}, {-0.28f, 1}, {0.28f, 1}, {0.5f, 0}}};
+
+MeshGeometry RibbonAlong(const std::vector<Vec3>& points, float width, float height) {
+    MeshGeometry geometry;
+    if (points.size() < 2) return geometry;
+    for (size_t index = 0; index < points.size(); ++index) {
+        Vec3 across = Across(points, index);
+        // Where the way turns, the edges are pushed out so that the ribbon keeps its width.
+        if (index > 0) {
+            const Vec3 segment = Normalized(WithY(points[index] - points[index - 1], 0));
+            across /= std::max(std::abs(glm::dot(across, Vec3{segment.z, 0, -segment.x})), 0.5f);
+        }
+        const Vec3 middle = WithY(points[index], points[index].y + height);
+        for (const auto& [side, shown] : ribbonSection)
+            geometry.vertices.push_back({.position = middle + across * width * side,
+                                         .color = Color::White().WithAlpha(shown),
+                                         .uv = {side + 0.5f, static_cast<float>(index)}});
+    }
+    const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+        const auto at = [&](uint32_t vertex) { return geometry.vertices[vertex].position; };
+        // Seen from above, whichever way the way runs.
+        if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
+        geometry.indices.insert(geometry.indices.end(), {a, b, c});
+    };
+    constexpr auto lines = static_cast<uint32_t>(ribbonSection.size());
+    for (uint32_t index = 1; index < points.size(); ++index)
+        for (uint32_t line = 0; line + 1 < lines; ++line) {
+            const uint32_t ahead = index * lines + line, behind = ahead - lines;
+            addTriangle(behind, ahead, behind + 1);
+            addTriangle(ahead, ahead + 1, behind + 1);
+        }
+    return geometry;
+}
+
+}  // namespace
 
 void TutorialArrow::OnCreated() {
     initialColorAlpha = mr->color.a;
+    if (mr->mesh) {
+        const Bounds bounds = mr->mesh->LocalBounds();
+        ribbonWidth = bounds.Size().x * Self().LocalScale().x;
+        ribbonHeight = bounds.Center().y * Self().LocalScale().y;
+    }
+    // The ribbon is laid out where it lies, so its object stays where the world's origin is.
+    Self().SetPosition(Vec3{0});
+    Self().SetRotation(noRotation);
+    Self().SetLocalScale(Vec3{1});
+    ribbon = std::make_shared<Mesh>();
+    mr->mesh = ribbon.get();
     if (chevronTemplate)
         for (int index = 0; index < maxChevrons; ++index)
             chevrons.push_back(Instantiate(chevronTemplate, GetSceneObject()));
     StopAiming();
 }
 
+void TutorialArrow::SetLanding(Ref<Transform> newLanding) {
+    landing = newLanding;
+    route.clear();
+}
+
 void TutorialArrow::StartAiming(Ref<Transform> newOrigin, Ref<Transform> newTarget) {
     Self().SetActive(true);
     origin = newOrigin;
     target = newTarget;
+    landing = nullptr;
+    route.clear();
     BeVisible();
 }
 
@@ -51,39 +167,84 @@ Routine TutorialArrow::FadeIE(bool isIn, std::function<void()> onFinished) {
     if (onFinished) onFinished();
 }
 
+float TutorialArrow::TrailLength() const { return trailDistances.empty() ? 0 : trailDistances.back(); }
+
+Vec3 TutorialArrow::TrailPoint(float distance) const {
+    if (trail.empty()) return Vec3{0};
+    const auto after = std::ranges::upper_bound(trailDistances, distance);
+    if (after == trailDistances.begin()) return trail.front();
+    if (after == trailDistances.end()) return trail.back();
+    const auto index = static_cast<size_t>(after - trailDistances.begin());
+    const float span = trailDistances[index] - trailDistances[index - 1];
+    return Lerp(trail[index - 1], trail[index], span > 0 ? (distance - trailDistances[index - 1]) / span : 0);
+}
+
 void TutorialArrow::LateUpdate() {
     if (origin && target) Aim();
     PlaceChevrons();
 }
 
 void TutorialArrow::Aim() {
-    const Vec3 way = target->Position() - origin->Position();
-    const Vec3 scale = Self().LocalScale();
-    Self().SetPosition(origin->Position());
-    Self().SetRotation(LookRotation(way * Vec3{1, 0, 1}));
-    Self().SetLocalScale({scale.x, scale.y, glm::length(way)});
+    sinceRoute += Time::DeltaTime();
+    const Vec3 from = origin->Position(), to = (landing ? landing : target)->Position();
+    if (route.empty() || sinceRoute >= ROUTE_SECONDS || Distance(from, routeFrom) > ROUTE_MOVE ||
+        Distance(to, routeTo) > 0.05f)
+        FindRoute();
+    // Between two searches the trail's tail keeps to the player's feet.
+    std::vector<Vec3> corners = route;
+    corners.front() = WithY(from, corners.front().y);
+    std::vector<Vec3> laid = RoundCorners(corners, cornerRadius);
+    // The ribbon is meshed anew only when it has moved, which it does not while the player stands still.
+    if (laid == trail) return;
+    trail = std::move(laid);
+    trailDistances.assign(1, 0);
+    for (size_t index = 1; index < trail.size(); ++index)
+        trailDistances.push_back(trailDistances.back() + Distance(trail[index - 1], trail[index]));
+    LayRibbon();
 }
 
+void TutorialArrow::FindRoute() {
+    routeFrom = origin->Position();
+    routeTo = (landing ? landing : target)->Position();
+    sinceRoute = 0;
+    const NavPath path = Navigation::CalculatePath(routeFrom, routeTo);
+    // Off the walkable ground, as in a scene without a floor, the way is straight.
+    if (path.status == NavPathStatus::Invalid || path.corners.size() < 2) {
+        route = {routeFrom, routeTo};
+        return;
+    }
+    route = WidenBends(path.corners, bendMargin);
+    // A stone stands in the way of its own way, which ends beside it: the last step goes into what it points at.
+    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget)
+        route.push_back(WithY(routeTo, route.back().y));
+}
+
+void TutorialArrow::LayRibbon() { ribbon->SetGeometry(RibbonAlong(trail, ribbonWidth, ribbonHeight)); }
+
 void TutorialArrow::PlaceChevrons() {
-    const float length = std::max(Self().LocalScale().z, 0.01f);
+    const float length = TrailLength();
     const float end = std::min(length, chevronSpacing * static_cast<float>(maxChevrons));
     marched = std::fmod(marched + chevronSpeed * Time::DeltaTime(), chevronSpacing);
-    float along = marched;
+    // Counted back from the end, so that they keep their places on the ground while the player walks along them.
+    float along = std::fmod(length - (chevronSpacing - marched), chevronSpacing);
+    if (along < 0) along += chevronSpacing;
     for (const Ref<MeshRenderer>& chevron : chevrons) {
-        // Each grows a step ahead of the player, since it is drawn over him, and shrinks into the target.
-        constexpr float clearOfFeet = 0.9f;
         const float size = Clamp01(std::min(along - clearOfFeet, end - along));
         chevron->SetEnabled(size > 0);
         chevron->color.a = mr->color.a / initialColorAlpha;
-        chevron->Self().SetLocalPosition({0, 0, along / length});
-        chevron->Self().SetLocalScale(Vec3{1, 1, 1 / length} * size);
+        if (size > 0) {
+            const Vec3 way = TrailPoint(along + chevronLook) - TrailPoint(along - chevronLook);
+            chevron->Self().SetLocalPosition(TrailPoint(along));
+            chevron->Self().SetLocalRotation(LookRotation(WithY(way, 0)));
+            chevron->Self().SetLocalScale(Vec3{size});
+        }
         along += chevronSpacing;
     }
 }
 
 void TutorialArrow::Describe(Fields& fields) {
     fields("mr", mr)("chevronTemplate", chevronTemplate)("maxChevrons", maxChevrons);
-    fields("chevronSpacing", chevronSpacing)("chevronSpeed", chevronSpeed);
+    fields("chevronSpacing", chevronSpacing)("chevronSpeed", chevronSpeed)("cornerRadius", cornerRadius);
 }
 
 }  // namespace Velmora

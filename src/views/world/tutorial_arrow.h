@@ -1,30 +1,42 @@
-// The guide arrow on the ground: a ribbon stretched from the player to a quest's target, with chevrons that march
-// along it.
+// The guide arrow on the ground: a ribbon laid along the walkable way from the player to a quest's target, with
+// chevrons that march along it. It bends around whatever stands in the way rather than crossing it.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
 
 namespace Velmora {
 
+class Mesh;
 class MeshRenderer;
 
 class TutorialArrow final : public Behaviour {
 public:
     static constexpr float TRANSITION_DURATION = 0.5f;
+    /// How often the way is looked for again; sooner when the player has moved this far.
+    static constexpr float ROUTE_SECONDS = 0.25f;
+    static constexpr float ROUTE_MOVE = 0.5f;
 
-    /// One unit long along +z from its tail. Its alpha is the arrow's visibility.
+    /// The look of a straight piece of the ribbon, one unit long along +z from its tail: the ribbon takes its width,
+    /// height and colour. Its alpha is the arrow's visibility.
     Ref<MeshRenderer> mr;
-    /// Copied as often as the way is long, up to `maxChevrons`. The copies keep their shape as the ribbon stretches.
+    /// Copied up to `maxChevrons` times, to stand along the nearest part of the way.
     Ref<MeshRenderer> chevronTemplate;
     int maxChevrons = 20;
     float chevronSpacing = 1.3f;
     /// Units a second.
     float chevronSpeed = 2.2f;
+    /// How widely the ribbon rounds a corner of the way.
+    float cornerRadius = 0.8f;
 
     Ref<Transform> Target() const { return target; }
+    Ref<Transform> Origin() const { return origin; }
+    /// The trail ends here rather than at the target: the pad that one steps on to reach it. Null ends it at the
+    /// target. A new aim forgets it.
+    void SetLanding(Ref<Transform> landing);
     void StartAiming(Ref<Transform> origin, Ref<Transform> target);
     void StopAiming();
     void SetForceBeInvisible(bool isForced) { isForceInvisble = isForced; }
@@ -32,17 +44,36 @@ public:
     /// The callback runs only when there was something to fade.
     void BeInvisible(std::function<void()> onFinished);
 
+    /// The points of the ribbon on the ground, from the player to where it ends, its corners rounded. Empty until it
+    /// is first aimed.
+    const std::vector<Vec3>& Trail() const { return trail; }
+    float TrailLength() const;
+    /// The point of the trail this far along it from the player, clamped to its ends.
+    Vec3 TrailPoint(float distance) const;
+    Vec3 TrailEnd() const { return trail.empty() ? Vec3{0} : trail.back(); }
+
     void Describe(Fields& fields) override;
 
 private:
     void OnCreated() override;
     void LateUpdate() override;
     void Aim();
+    void FindRoute();
+    void LayRibbon();
     void PlaceChevrons();
     Routine FadeIE(bool isIn, std::function<void()> onFinished);
 
     Ref<Transform> origin;
     Ref<Transform> target;
+    Ref<Transform> landing;
+    /// The corners of the way as last found, and where its ends stood then.
+    std::vector<Vec3> route;
+    Vec3 routeFrom{0}, routeTo{0};
+    float sinceRoute = 0;
+    std::vector<Vec3> trail;
+    std::vector<float> trailDistances;
+    std::shared_ptr<Mesh> ribbon;
+    float ribbonWidth = 0.34f, ribbonHeight = 0.1f;
     std::vector<Ref<MeshRenderer>> chevrons;
     float initialColorAlpha = 1;
     float marched = 0;

@@ -18,6 +18,7 @@ TEST(StoneNeed, DeliveriesAndSalesAskForStonesOnlyBeyondWhatIsCarried) {
     const MissionCount_FloorClear gate;
     const MissionCount_SellDropItem sale;
     const MissionCount_Ads ads;
+    const MissionCount_Upgrade upgrade;
     struct Case {
         const char* what;
         const AMissionCountTypeAttribute& counter;
@@ -34,6 +35,9 @@ TEST(StoneNeed, DeliveriesAndSalesAskForStonesOnlyBeyondWhatIsCarried) {
         {"ore to find", sale, 5, {.orePieces = 4}, DropItemType::RareOre},
         {"ore in hand", sale, 5, {.orePieces = 5}, std::nullopt},
         {"no stones at all", ads, 2, {}, std::nullopt},
+        {"an upgrade that is paid for", upgrade, 1, {}, std::nullopt},
+        {"coins to earn for an upgrade", upgrade, 1, {.canAfford = false}, DropItemType::RareOre},
+        {"ore in hand to sell for an upgrade", upgrade, 1, {.orePieces = 1, .canAfford = false}, std::nullopt},
         {"a met quest", delivery, 0, {.fuelLacking = 50}, std::nullopt},
     };
     for (const Case& test : cases) {

@@ -22,6 +22,8 @@ constexpr float lookHeight = 0.5f;
 constexpr float squareRadius = 1.5f, thingRadius = 1;
 /// The guide arrow is traced in steps of this length.
 constexpr float arrowStep = 0.5f;
+/// How far along the guide arrow one who follows it looks: further than a stride, and less than its bends lie apart.
+constexpr float arrowLookAhead = 3;
 /// Below this the arrow has faded out.
 constexpr float leastArrowAlpha = 0.2f;
 
@@ -155,15 +157,16 @@ void Eyes::FollowGuideArrow(double now) {
     std::optional<Vec3> exit;
     arrowNow.reset();
     if (isDrawn) {
-        const SceneObject& ribbon = guide->Self();
-        const Vec3 tail = WithY(ribbon.Position(), 0);
-        const Vec3 along = Normalized(WithY(ribbon.Forward(), 0));
-        const float length = ribbon.LocalScale().z;
+        const float length = guide->TrailLength();
+        const auto at = [&](float distance) { return WithY(guide->TrailPoint(distance), 0); };
         float reach = 0;
-        while (reach + arrowStep <= length && IsOnScreen(tail + along * (reach + arrowStep))) reach += arrowStep;
+        while (reach + arrowStep <= length && IsOnScreen(at(reach + arrowStep))) reach += arrowStep;
         // Where the whole arrow is on screen, so is what it points at.
-        if (reach + arrowStep <= length) exit = tail + along * reach;
-        if (reach > 0 || IsOnScreen(tail)) arrowNow = Arrow{tail, tail + along * length};
+        if (reach + arrowStep <= length) exit = at(reach);
+        // One who follows it heads for the stretch just ahead of him, and so round its bends.
+        float ahead = std::min(arrowLookAhead, length);
+        while (ahead < length && Distance(at(0), at(ahead)) < arrowLookAhead) ahead += arrowStep;
+        if (reach > 0 || IsOnScreen(at(0))) arrowNow = Arrow{at(0), at(ahead)};
     }
     // A new arrow, or one that has moved on, is taken in afresh.
     if (!exit) arrow = {};

@@ -33,7 +33,7 @@ public:
     bool HasRead(const std::string& text) const override;
     std::optional<Vec3> GuideArrowExit() const override { return arrowExit; }
 
-    /// The guide arrow on the ground, from the player's feet to where it points.
+    /// The guide arrow on the ground, from the player's feet to where the stretch of it just ahead of him points.
     struct Arrow {
         Vec3 tail{0}, head{0};
     };

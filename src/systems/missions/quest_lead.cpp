@@ -1,0 +1,40 @@
+#include "systems/missions/quest_lead.h"
+
+#include <algorithm>
+
+#include "systems/missions/mission_counters.h"
+
+namespace Velmora {
+namespace {
+
+template <class Counter>
+bool Is(const AMissionCountTypeAttribute* counter) {
+    return dynamic_cast<const Counter*>(counter) != nullptr;
+}
+
+}  // namespace
+
+std::optional<Place> PlaceToGo(const AMissionCountTypeAttribute* counter, int remaining, const Holding& holding) {
+    // A full pack picks nothing up, whatever the quest asks for.
+    if (holding.isPackFull && holding.fuel > 0 && holding.fuelLacking > 0) return Place::Drill;
+    if (holding.isPackFull && holding.orePieces > 0) return Place::Lift;
+    if (!counter || remaining <= 0) return {};
+
+    const bool isDelivery = Is<MissionCount_DeliverCoal>(counter);
+    if (isDelivery || Is<MissionCount_FloorClear>(counter)) {
+        const int wanted = isDelivery ? std::min(remaining, holding.fuelLacking) : holding.fuelLacking;
+        if (holding.fuel > 0 && wanted > 0 && holding.fuel >= wanted) return Place::Drill;
+        return {};
+    }
+    if (Is<MissionCount_SellDropItem>(counter))
+        return holding.orePieces >= remaining ? std::optional(Place::Lift) : std::nullopt;
+    // Ore in hand pays for a purchase, and the lift stands by the workshop and the tent. The tent takes what he has,
+    // a little at a time; the workshop wants the whole price at once.
+    const bool isPurchase = Is<MissionCount_Upgrade>(counter) || Is<MissionCount_AddMinion>(counter);
+    if (isPurchase && holding.orePieces > 0) return Place::Lift;
+    if (Is<MissionCount_Upgrade>(counter)) return holding.canAfford ? std::optional(Place::Workshop) : std::nullopt;
+    if (Is<MissionCount_AddMinion>(counter)) return Place::Tent;
+    return {};
+}
+
+}  // namespace Velmora

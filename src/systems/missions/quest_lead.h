@@ -1,0 +1,17 @@
+// Where a quest, or what the player carries, sends him other than to stones: a full pack goes where its load is taken,
+// fuel in hand goes to the drill, ore to the lift, and a purchase to where it is made.
+#pragma once
+
+#include <optional>
+
+#include "systems/missions/stone_need.h"
+
+namespace Velmora {
+
+enum class Place { Drill, Lift, Workshop, Tent };
+
+/// Nothing when the quest is met, asks for stones first or for nothing that has a place. `counter` may be null, when
+/// there is no quest.
+std::optional<Place> PlaceToGo(const AMissionCountTypeAttribute* counter, int remaining, const Holding& holding);
+
+}  // namespace Velmora
