@@ -5,6 +5,7 @@
 #include "engine/render/sight_lines.h"
 #include "engine/widgets/widgets.h"
 #include "model/components/player_input_component.h"
+#include "model/save/floor_save_data.h"
 #include "support/playtest.h"
 #include "views/world/hud_framing.h"
 #include "views/world/keep_in_sight.h"
@@ -75,7 +76,9 @@ TEST(HudFraming, TheCampStandsClearOfTheBarsAndButtonsOnEveryScreen) {
     for (Vec2Int size : {Vec2Int{540, 960}, {1080, 1920}, {1080, 2400}, {720, 1500}}) {
         Playtest game{PlaytestSetup{.size = size}};
         const Vec3 arrival = game.PlayerPosition();
-        Autoplay(game, 300);
+        // Long enough for the side buttons and the drill's bar, and short of the first floor's end.
+        Autoplay(game, 180);
+        ASSERT_EQ(game.SavedFloor().id, "quarry_01");
         // The autoplayer answers what pops up on the way.
         for (int attempt = 0; attempt < 5 && Distance(game.PlayerPosition(), arrival) > 0.5f; attempt++) {
             try {
