@@ -120,6 +120,35 @@ TEST(CameraFocus, NeverResumesPlayUnderAMenu) {
     }
 }
 
+// A menu that opens and closes while the camera is away hands play back: the visit keeps it until the camera is
+// home, or the player walks off a screen that shows something else.
+TEST(CameraFocus, KeepsThePlayerStillUntilTheCameraIsBackThoughAMenuClosesOnTheWay) {
+    Playtest game{field};
+    const Ref<CameraFollowerComponent> follower = &game.First<CameraFollowerComponent>();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    target->SetPosition(Playtest::Cell(30, 0));
+    bool isFinished = false;
+    game.Hub().onFocusCamera(follower, target, TweenSystem::WaitTime(3), [&] { isFinished = true; });
+    const Vec3 lookout = target->Position() + follower->offset;
+    ASSERT_TRUE(game.RunUntil([&] { return Camera::Main()->Self().Position() == lookout; }));
+
+    game.Press("Settings");
+    game.Press("OK");
+    const Vec3 start = game.PlayerPosition();
+    Drag(game, {60, 0});
+    ASSERT_TRUE(game.RunUntil([&] {
+        if (isFinished) return true;
+        EXPECT_FALSE(game.Stat().playable);
+        return false;
+    }));
+    EXPECT_LT(Distance(game.PlayerPosition(), start), 0.1f);
+    EXPECT_TRUE(game.Stat().playable);
+    // The drag that was held all along steers him again.
+    game.Move(thumb + Vec2{80, 0});
+    game.Wait(0.5f);
+    EXPECT_GT(game.PlayerPosition().x, start.x + 1);
+}
+
 TEST(CameraFocus, VisitsEachTargetInTurnWhileThePlayerWaitsAndSurvivesALostOne) {
     Playtest game{field};
     const Ref<CameraFollowerComponent> follower = &game.First<CameraFollowerComponent>();

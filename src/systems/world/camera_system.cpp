@@ -17,14 +17,6 @@ constexpr float shakeLunge = 5;
 
 SceneObject& MainCamera() { return Camera::Main()->Self(); }
 
-/// Reads the target's position anew in each step. The camera stays where it is once the target is gone.
-Routine FlyTo(Ref<SceneObject> target, Vec3 offset, float duration) {
-    return TweenSystem::Tween(duration, [target, offset, start = MainCamera().Position()](float progress) {
-        if (!target) return;
-        MainCamera().SetPosition(Lerp(start, target->Position() + offset, glm::smoothstep(0.0f, 1.0f, progress)));
-    });
-}
-
 }  // namespace
 
 void CameraSystem::SetupEvents() {
@@ -57,6 +49,21 @@ void CameraSystem::CameraMoveFunc_FollowTarget(const CameraFollowerComponent& fo
     follower.followCameraTransform->SetPosition(follower.owner->transform->Position() + follower.offset);
 }
 
+Routine CameraSystem::FlyTo(Ref<SceneObject> target, Vec3 offset, float duration) {
+    return TweenSystem::Tween(duration, [this, target, offset, start = MainCamera().Position()](float progress) {
+        HoldPlay();
+        if (!target) return;
+        MainCamera().SetPosition(Lerp(start, target->Position() + offset, glm::smoothstep(0.0f, 1.0f, progress)));
+    });
+}
+
+void CameraSystem::HoldPlay() {
+    if (!gameStat->playable) return;
+    gameEvent->onChangePlayable(false);
+    // Taken by the visit, which gives it back.
+    isBlockedMeanwhile = false;
+}
+
 float CameraSystem::GetFocusMoveDuration(Vec3 offset, Ref<SceneObject> target) {
     const float distance = target ? Distance(MainCamera().Position(), target->Position() + offset) : 0;
     return Lerp(FOCUS_DURATION_MIN, FOCUS_DURATION_MAX, InverseLerp(FOCUS_DISTANCE_MIN, FOCUS_DISTANCE_MAX, distance));
@@ -76,8 +83,7 @@ Routine CameraSystem::FocusCameraIE(Focus focus) {
     // Behind a menu nobody would see it.
     while (!gameStat->playable) co_await NextFrame();
     isForce = true;
-    gameEvent->onChangePlayable(false);
-    isBlockedMeanwhile = false;
+    HoldPlay();
     targetObject = focus.target;
 
     const float duration = GetFocusMoveDuration(focus.offset, focus.target);
@@ -92,6 +98,7 @@ Routine CameraSystem::FocusCameraIE(Focus focus) {
         }
     };
     while (step()) {
+        HoldPlay();
         if (focus.target) MainCamera().SetPosition(focus.target->Position() + focus.offset);
         co_await NextFrame();
     }

@@ -35,6 +35,12 @@ private:
     void FocusCamera(Ref<CameraFollowerComponent> follower, Ref<SceneObject> target, Routine atTarget,
                      std::function<void()> onFinished);
     Routine FocusCameraIE(Focus focus);
+    /// Reads the target's position anew in each step. The camera stays where it is once the target is gone.
+    Routine FlyTo(Ref<SceneObject> target, Vec3 offset, float duration);
+    /// Takes play away for as long as the camera is not on the player. A menu or a pop-up that closes on the way
+    /// gives it back, and the player would walk off a screen that shows something else. Called in every step of a
+    /// visit, which runs before the touches steer him.
+    void HoldPlay();
     void StartNextFocus();
     void StartCameraShake(float time);
     Routine CameraShakeEffectIE(float time);
