@@ -113,5 +113,18 @@ TEST(HudFraming, TheCampStandsClearOfTheBarsAndButtonsOnEveryScreen) {
     }
 }
 
+// A panel that stops play lies over the world for a moment: it must not shrink the view behind it.
+TEST(HudFraming, TheViewBehindAPanelThatStopsPlayStaysAsItWas) {
+    Playtest game{PlaytestSetup{.size = {540, 960}}};
+    Autoplay(game, 60);
+    game.Wait(2);
+    const Camera& camera = *Camera::Main();
+    const Rect before = camera.frame;
+    game.Press("Settings");
+    game.Wait(2);
+    ASSERT_TRUE(Widgets::IsScreenBlocked());
+    EXPECT_LT(Distance(camera.frame.min, before.min) + Distance(camera.frame.max, before.max), 0.01f);
+}
+
 }  // namespace
 }  // namespace Velmora

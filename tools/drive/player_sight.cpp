@@ -10,13 +10,7 @@
 
 namespace Velmora {
 
-bool IsModalUp() {
-    const Vec2 screen{Screen::Size()};
-    constexpr float inset = 2;
-    for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}})
-        if (!Widgets::Pick(Vec2{inset} + (screen - 2 * inset) * corner)) return false;
-    return true;
-}
+bool IsModalUp() { return Widgets::IsScreenBlocked(); }
 
 bool IsPlayerOutOfSight(const DrivenGame& game) {
     if (!game.IsReady()) return false;

@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "engine/input/screen.h"
 #include "engine/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -76,6 +77,14 @@ void Widgets::UpdateLayout() { Engine::Get<WidgetModule>().UpdateLayout(); }
 Ref<SceneObject> Widgets::Pick(Vec2 screenPoint) {
     const ShownWidget* hit = FrontmostAt(Shown(), screenPoint);
     return hit ? hit->widget->GetSceneObject() : nullptr;
+}
+
+bool Widgets::IsScreenBlocked() {
+    const Vec2 screen{Screen::Size()};
+    constexpr float inset = 2;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}})
+        if (!Pick(Vec2{inset} + (screen - 2 * inset) * corner)) return false;
+    return true;
 }
 
 bool Widgets::IsPointerOverUI(int fingerId) { return Engine::Get<WidgetModule>().pointers.IsOverUI(fingerId); }

@@ -65,6 +65,8 @@ void UpdateLayout();
 /// The frontmost object that catches a touch at a screen point.
 Ref<SceneObject> Pick(Vec2 screenPoint);
 inline bool IsOverUI(Vec2 screenPoint) { return static_cast<bool>(Pick(screenPoint)); }
+/// Whether something of the interface catches touches at every corner of the screen, as a panel that stops play does.
+bool IsScreenBlocked();
 /// Whether the finger is down, or lifted in this frame, and landed on something that catches touches.
 bool IsPointerOverUI(int fingerId);
 VisibleWidgets Visible();

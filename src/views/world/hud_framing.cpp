@@ -78,7 +78,8 @@ void HudFraming::LateUpdate() {
     const Ref<Camera> camera = Self().Get<Camera>();
     if (!camera) return;
     sinceMeasured += Time::UnscaledDeltaTime();
-    if (sinceMeasured >= interval) {
+    // A panel that stops play lies over the world for a moment: the view behind it stays as it was.
+    if (sinceMeasured >= interval && !Widgets::IsScreenBlocked()) {
         sinceMeasured = 0;
         measured = FreeRect(ignored, reach, largest);
         const Rect wanted = Wanted(*measured);
