@@ -1,8 +1,5 @@
 #include "engine/render/scene_target.h"
 
-#include <algorithm>
-#include <array>
-
 namespace Velmora {
 namespace {
 
@@ -43,18 +40,12 @@ void main() {
     result = vec4(mix(mix(centre, level, reach.x), mix(upright, (level + upright) * 0.5, reach.x), reach.y), 1);
 })";
 
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
-}
-
 }  // namespace
 
 SceneTarget::EdgeFilter::EdgeFilter(Vec2Int size) : color(size, GL_RGBA8), program(filterVertex, filterFragment) {}
 
 SceneTarget::SceneTarget(Vec2Int size) : size(size) {
-    if (IsSoftwareRasteriser())
+    if (Gl::IsSoftwareRasteriser())
         target.Attach(GL_COLOR_ATTACHMENT0, filter.emplace(size).color);
     else
         target.Attach(GL_COLOR_ATTACHMENT0, sampledColor.emplace(size, GL_RGBA8, samples));

@@ -149,6 +149,27 @@ TEST_F(SurfaceTest, AWorldUnderAnOpaqueScreenIsNotDrawn) {
     EXPECT_NEAR(Seen({0, 0, 0}).b, 0.6f, 0.01f);
 }
 
+TEST_F(SurfaceTest, WhatIsDrawnAheadUnderALoadingScreenLeavesNoTrace) {
+    Block({0, 0.5f, 0});
+    engine.Spawn("Halo");
+    surface.Draw();
+    const Picture world = surface.Capture();
+    const Ref<SceneObject> cover = engine.Spawn("Cover");
+    cover->FindDescendant("Sheet")->Get<Image>()->color = Color{0.2f, 0.4f, 0.6f, 1};
+    engine.RunFrames();
+    // Each picture under it is followed by one more step of drawing the world ahead, and shows none of it.
+    for (int step = 0; step < 6; step++) {
+        surface.Draw();
+        const Picture covered = surface.Capture();
+        for (Vec2Int corner : {Vec2Int{0}, covered.size / 2, covered.size - 1})
+            EXPECT_NEAR(covered.At(corner).b, 0.6f, 0.01f) << step;
+    }
+    Destroy(cover);
+    engine.RunFrames();
+    surface.Draw();
+    EXPECT_EQ(surface.Capture().pixels, world.pixels);
+}
+
 TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
     for (auto [window, corner, size] : {std::array<Vec2Int, 3>{{{540, 960}, {0, 0}, {540, 960}}},
                                         {{{450, 1050}, {0, 0}, {450, 1050}}},
