@@ -12,9 +12,9 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
     for (std::atomic<bool>& step : compiled) step = true;
     if (!Gl::IsSoftwareRasteriser()) return;
     // The threads hold on to their workers.
-    workers.reserve(FrameRenderer::warmUpStepCount);
+    workers.reserve(FrameRenderer::precompileStepCount);
     // One step each, side by side, as the driver compiles on the thread that draws.
-    for (int step = 1; step <= FrameRenderer::warmUpStepCount; step++) {
+    for (int step = 1; step <= FrameRenderer::precompileStepCount; step++) {
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (!window) break;
         Worker& worker = workers.emplace_back(Worker{window});

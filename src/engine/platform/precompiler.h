@@ -23,7 +23,7 @@ public:
     Precompiler(const Precompiler&) = delete;
     ~Precompiler();
 
-    /// Whether that step of the renderer's warm-up has been compiled, or failed to be.
+    /// Whether that step of the renderer's warm-up has been compiled, or failed to be. The last is what is faded.
     bool HasCompiled(int step) const;
     bool IsDone() const;
 
@@ -35,7 +35,7 @@ private:
     };
 
     std::vector<Worker> workers;
-    std::array<std::atomic<bool>, FrameRenderer::warmUpStepCount> compiled;
+    std::array<std::atomic<bool>, FrameRenderer::precompileStepCount> compiled;
 };
 
 }  // namespace Velmora

@@ -116,11 +116,14 @@ void FrameRenderer::DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& 
                                const PostProcessProfile& profile) {
     // A software rasteriser compiles each program anew for each state in which it first draws, which takes it a tenth
     // of a second or so on a first launch. So each draw of the world's first picture is made before it with a small
-    // stand-in that no pixel of the picture shows, and in the state that the draws before it leave. What is faded is
-    // left for when it first appears.
-    const auto draws = [&](int which) { return which == step || (!isAlone && which < step); };
+    // stand-in that no pixel of the picture shows, and in the state that the draws before it leave. What is faded, the
+    // last step, only others draw ahead.
+    const bool isFadedStep = step == precompileStepCount;
+    const auto draws = [&](int which) {
+        return which == step || (!isAlone && which < step) || (isFadedStep && which == 3);
+    };
     if (!targets->world) targets->world.emplace(targets->size);
-    batches.BuildStandIns();
+    batches.BuildStandIns(isFadedStep);
     DrawStats unseen;
     if (draws(1))
         DrawShadows(unseen);

@@ -31,6 +31,8 @@ public:
 
     /// The steps in which the world's programs meet their states before the world is first drawn.
     static constexpr int warmUpStepCount = 4;
+    /// One more, for what is faded, which the renderer itself leaves for when it first appears.
+    static constexpr int precompileStepCount = warmUpStepCount + 1;
     /// Whether a step of the warm-up may be taken: a window's waits while others compile it, and then finds it
     /// compiled.
     using WarmUpGate = std::function<bool(int step)>;

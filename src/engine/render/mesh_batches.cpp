@@ -118,7 +118,7 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     instanceBuffer.Upload(instances);
 }
 
-void MeshBatches::BuildStandIns() {
+void MeshBatches::BuildStandIns(bool isOneFaded) {
     // A software rasteriser fetches the instances of a draw in another way once they start 2 KiB or more into their
     // buffer, which it compiles apart, so the triangles are also drawn as instances from there.
     constexpr size_t farInstance = 2048 / sizeof(Instance) + 1;
@@ -135,7 +135,8 @@ void MeshBatches::BuildStandIns() {
     // Each run of `DrawList::Passes` holds the triangle that both casts and is seen.
     mergedRuns = {0, 0, addTriangle(), merged.indices.size()};
     seeThroughRuns[0] = merged.indices.size();
-    seeThroughRuns[1] = seeThroughRuns[2] = addTriangle();
+    seeThroughRuns[1] = addTriangle();
+    seeThroughRuns[2] = isOneFaded ? addTriangle() : seeThroughRuns[1];
     seeThroughRuns[3] = addTriangle();
     batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1}}};
     merged.Upload(GL_STREAM_DRAW);
