@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -168,6 +169,14 @@ TEST_F(SurfaceTest, WhatIsDrawnAheadUnderALoadingScreenLeavesNoTrace) {
     engine.RunFrames();
     surface.Draw();
     EXPECT_EQ(surface.Capture().pixels, world.pixels);
+}
+
+// Threads of their own draw these ahead, and say nothing of what fails there.
+TEST_F(SurfaceTest, EachStepDrawnAheadAloneDrawsWithoutAFault) {
+    for (int step = 1; step <= FrameRenderer::precompileStepCount; step++) {
+        EXPECT_NO_THROW(FrameRenderer{}.Precompile(step, {90, 160})) << step;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << step;
+    }
 }
 
 TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
