@@ -3,14 +3,46 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "engine/platform/data_folder.h"
 #include "engine/render/frame_renderer.h"
 
 namespace Velmora {
+namespace {
+
+std::string RememberedPath() {
+    const std::string folder = DefaultCacheFolder("velmora");
+    return folder.empty() ? folder : folder + "/precompiled";
+}
+
+/// A new build of the program, a new driver or another folder for its cache compiles again.
+std::string DescribeDriver() {
+    std::error_code unknown;
+    const auto built = std::filesystem::last_write_time("/proc/self/exe", unknown).time_since_epoch().count();
+    const char* driverCache = std::getenv("MESA_SHADER_CACHE_DIR");
+    return fmt::format("{}\n{}\n{}\n{}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)), built, driverCache ? driverCache : "");
+}
+
+bool IsRemembered(const std::string& driver) {
+    if (RememberedPath().empty()) return false;
+    std::ifstream file(RememberedPath());
+    std::stringstream text;
+    text << file.rdbuf();
+    return file && text.str() == driver;
+}
+
+}  // namespace
 
 Precompiler::Precompiler(Vec2Int pictureSize) {
     for (std::atomic<bool>& step : compiled) step = true;
     if (!Gl::IsSoftwareRasteriser()) return;
+    driver = DescribeDriver();
+    if (IsRemembered(driver)) return;
     // The threads hold on to their workers.
     workers.reserve(FrameRenderer::precompileStepCount);
     // One step each, side by side, as the driver compiles on the thread that draws.
@@ -37,15 +69,24 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
 
 bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1); }
 
-bool Precompiler::IsDone() const {
-    return std::ranges::all_of(compiled, [](const std::atomic<bool>& step) { return step.load(); });
+void Precompiler::FinishWhenDone() {
+    if (isFinished || !std::ranges::all_of(compiled, [](const std::atomic<bool>& step) { return step.load(); })) return;
+    isFinished = true;
+    LetGo();
+    if (workers.empty() || RememberedPath().empty()) return;
+    // Should this fail, the next launch only compiles again.
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path{RememberedPath()}.parent_path(), failure);
+    std::ofstream{RememberedPath()} << driver;
 }
 
-Precompiler::~Precompiler() {
+void Precompiler::LetGo() {
     for (Worker& worker : workers) {
         if (worker.thread.joinable()) worker.thread.join();
-        SDL_DestroyWindow(worker.window);
+        if (worker.window) SDL_DestroyWindow(std::exchange(worker.window, nullptr));
     }
 }
+
+Precompiler::~Precompiler() { LetGo(); }
 
 }  // namespace Velmora

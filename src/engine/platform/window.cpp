@@ -132,7 +132,9 @@ Window::Window(WindowSettings settings)
     SDL_GL_SetSwapInterval(0);
     SDL_EnableScreenSaver();
     precompiler = std::make_unique<Precompiler>(PictureSize());
-    renderer->GateWarmUp([this](int step) { return !precompiler || precompiler->HasCompiled(step); });
+    // The renderer warms up only what others have compiled; when a launch before has had them compile it all, the
+    // driver finds it on disk as it is first drawn.
+    renderer->GateWarmUp([this](int step) { return precompiler->IsAtWork() && precompiler->HasCompiled(step); });
 }
 
 Window::~Window() = default;
@@ -180,7 +182,7 @@ void Window::ToggleFullScreen() {
 
 DrawStats Window::Present() {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return {};
-    if (precompiler && precompiler->IsDone()) precompiler.reset();
+    precompiler->FinishWhenDone();
     const Vec2Int windowSize = DrawableSize(window);
     const DrawStats stats = renderer->DrawToWindow(PictureArea::Within(windowSize).corner, windowSize);
     SDL_GL_SwapWindow(window);

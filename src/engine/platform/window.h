@@ -50,7 +50,7 @@ private:
     std::string placeFile;
     /// Where the window was before it filled the screen.
     WindowPlace windowed;
-    /// Until it is done, the renderer's own warm-up waits, and then finds what it needs compiled.
+    /// The renderer's own warm-up waits for each of its steps, and then finds it compiled.
     std::unique_ptr<Precompiler> precompiler;
     /// Ends the subscription to the clipboard with the window. It is made by the first `PumpEvents`, as the window
     /// opens while the content is read on another thread, and objects may be made on only one thread at a time.
