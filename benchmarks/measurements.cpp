@@ -110,12 +110,16 @@ void MeasureGrowth(Report& report) {
     report.Remark(fmt::format("{:.3f} against {:.3f} ms of processor time", quadrupled, plain));
 }
 
-void MeasureDrawing(Report& report) {
+namespace {
+
+/// A drawn frame of the late floor at a size, against the bare draw of that size. Gives the game's statistics.
+FrameStats DrawAgainstBare(Report& report, Vec2Int size, double limit) {
     MeasuredGame game;
+    game.options.size = size;
     game.StartOnLateFloor();
     game.SpawnEveryCell();
     DrawOneFrame(game);
-    ReferenceDraw reference(game.options.size);
+    ReferenceDraw reference(size);
 
     // By turns, so that both meet the same conditions, and in whatever places the play leads to.
     std::vector<Duration> ours, bare;
@@ -137,12 +141,21 @@ void MeasureDrawing(Report& report) {
                                   median(durations, &Duration::realMs), median(durations, &Duration::processMs),
                                   median(durations, &Duration::threadMs)));
     };
-    report.AtMost("a drawn frame at 540x960, against the bare draw",
-                  median(ours, &Duration::realMs) / median(bare, &Duration::realMs), 2, "x");
+    report.AtMost(fmt::format("a drawn frame at {}x{}, against the bare draw", size.x, size.y),
+                  median(ours, &Duration::realMs) / median(bare, &Duration::realMs), limit, "x");
     describe("the game", ours);
     describe("the bare draw", bare);
-    report.AtMost("draw calls in a frame, HUD included", game.stats.heaviest.calls, 100, "");
-    report.Remark(fmt::format("at most {} triangles, shadows included", game.stats.heaviest.triangles));
+    return game.stats;
+}
+
+}  // namespace
+
+void MeasureDrawing(Report& report) {
+    const FrameStats phone = DrawAgainstBare(report, {540, 960}, 1.5);
+    report.AtMost("draw calls in a frame, HUD included", phone.heaviest.calls, 100, "");
+    report.Remark(fmt::format("at most {} triangles, shadows included", phone.heaviest.triangles));
+    // A tall screen of many pixels, where the shadow map and the edge filter weigh the most.
+    DrawAgainstBare(report, {1080, 2400}, 1.6);
 }
 
 void MeasurePlaythrough(Report& report) {

@@ -18,8 +18,9 @@ end() {
 size_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 
 launch
-# Docks match the window to its desktop entry by this name.
-[ "$(xdotool search --classname org.velmora.Velmora)" = "$window" ] || fail "the window is not known by its desktop ID"
+# Docks match the window to its desktop entry by this name. Only it is shown: the hidden ones in which the launch
+# compiles ahead, which share its name, are not.
+[ "$(xdotool search --onlyvisible --classname org.velmora.Velmora)" = "$window" ] || fail "the window is not known by its desktop ID"
 xdotool windowsize "$window" 600 1000
 within 10 size_is 600x1000 || fail "the window could not be resized"
 sleep 1

@@ -17,6 +17,12 @@ std::string DefaultDataFolder(const std::string& program) {
     throw std::runtime_error("There is no home folder to save in; name one with --data-dir");
 }
 
+std::string DefaultCacheFolder(const std::string& program) {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') return cache + ("/" + program);
+    if (const char* home = std::getenv("HOME"); home && *home) return home + ("/.cache/" + program);
+    return {};
+}
+
 FolderLock::FolderLock(const std::string& folder) {
     NativeFileSystem().CreateFolder(folder);
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

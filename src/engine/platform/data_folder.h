@@ -8,6 +8,10 @@ namespace Velmora {
 /// The user's own data folder for a program. Nothing is created.
 std::string DefaultDataFolder(const std::string& program);
 
+/// The user's own folder for what a program keeps only to be quicker, or empty without a home folder. Nothing is
+/// created.
+std::string DefaultCacheFolder(const std::string& program);
+
 /// Holds a folder, creating it when missing, until this object or the process ends. It puts no file there.
 class FolderLock {
 public:

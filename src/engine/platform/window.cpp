@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/precompiler.h"
 #include "engine/platform/program_folder.h"
 #include "engine/render/frame_renderer.h"
 
@@ -130,7 +131,13 @@ Window::Window(WindowSettings settings)
     SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(0);
     SDL_EnableScreenSaver();
+    precompiler = std::make_unique<Precompiler>(PictureSize());
+    // The renderer warms up only what others have compiled; when a launch before has had them compile it all, the
+    // driver finds it on disk as it is first drawn.
+    renderer->GateWarmUp([this](int step) { return precompiler->IsAtWork() && precompiler->HasCompiled(step); });
 }
+
+Window::~Window() = default;
 
 Vec2Int Window::PictureSize() const { return PictureArea::Within(DrawableSize(window)).size; }
 
@@ -175,6 +182,7 @@ void Window::ToggleFullScreen() {
 
 DrawStats Window::Present() {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return {};
+    precompiler->FinishWhenDone();
     const Vec2Int windowSize = DrawableSize(window);
     const DrawStats stats = renderer->DrawToWindow(PictureArea::Within(windowSize).corner, windowSize);
     SDL_GL_SwapWindow(window);

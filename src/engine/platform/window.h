@@ -6,6 +6,7 @@
 //     while (window.PumpEvents()) { engine.RunFrame(seconds); window.Present(); }
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "base/object.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/window_place.h"
 
 namespace Velmora {
+
+class Precompiler;
 
 struct WindowSettings {
     std::string title;
@@ -29,6 +32,7 @@ struct WindowSettings {
 class Window final : public Surface {
 public:
     explicit Window(WindowSettings settings);
+    ~Window() override;
 
     /// The size of the picture in pixels.
     Vec2Int PictureSize() const;
@@ -46,6 +50,8 @@ private:
     std::string placeFile;
     /// Where the window was before it filled the screen.
     WindowPlace windowed;
+    /// The renderer's own warm-up waits for each of its steps, and then finds it compiled.
+    std::unique_ptr<Precompiler> precompiler;
     /// Ends the subscription to the clipboard with the window. It is made by the first `PumpEvents`, as the window
     /// opens while the content is read on another thread, and objects may be made on only one thread at a time.
     std::optional<Object> listener;

@@ -75,7 +75,8 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
     glDepthMask(GL_TRUE);
     if (isWorldShown) {
         if (!targets->world) targets->world.emplace(size);
-        GatherAndDrawShadows(*camera, profile, stats);
+        GatherShadowed(*camera, profile);
+        DrawShadows(stats);
         targets->world->scene.Bind();
     } else {
         finished.Bind();
@@ -88,23 +89,81 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     if (isWorldShown) {
-        DrawWorld(*camera, profile, stats);
+        const Eye eye{camera->ViewProjection(), -camera->Self().Forward()};
+        DrawSolid(eye, profile, stats);
+        DrawSeeThrough(eye, profile, stats);
         targets->world->scene.Resolve(finished, stats);
     }
     const WidgetRenderer::Stats canvases = widgets.Draw();
+    if (!isWorldShown) WarmUp(finished, profile);
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
 }
 
-void FrameRenderer::GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+void FrameRenderer::WarmUp(const Gl::PictureTarget& finished, const PostProcessProfile& profile) {
+    if (warmUpSteps == warmUpStepCount || (warmUpGate && !warmUpGate(warmUpSteps + 1))) return;
+    // The loading screen's picture is drawn by the rasteriser's own threads meanwhile.
+    glFlush();
+    DrawWarmUp(++warmUpSteps, false, finished, profile);
+}
+
+void FrameRenderer::Precompile(int step, Vec2Int size) {
+    Resize(size);
+    DrawWarmUp(step, true, {.framebuffer = 0, .corner = Vec2Int{0}, .size = size}, PostProcessProfile{});
+    glFinish();
+}
+
+void FrameRenderer::DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& finished,
+                               const PostProcessProfile& profile) {
+    // A software rasteriser compiles each program anew for each state in which it first draws, which takes it a tenth
+    // of a second or so on a first launch. So each draw of the world's first picture is made before it with a small
+    // stand-in that no pixel of the picture shows, and in the state that the draws before it leave. What is faded, the
+    // last step, only others draw ahead.
+    const bool isFadedStep = step == precompileStepCount;
+    const auto draws = [&](int which) {
+        return which == step || (!isAlone && which < step) || (isFadedStep && which == 3);
+    };
+    if (!targets->world) targets->world.emplace(targets->size);
+    batches.BuildStandIns(isFadedStep);
+    DrawStats unseen;
+    if (draws(1))
+        DrawShadows(unseen);
+    else
+        StartWorld();
+    targets->world->scene.Bind();
+    const Eye eye;
+    if (draws(2)) DrawSolid(eye, profile, unseen);
+    if (draws(3)) DrawSeeThrough(eye, profile, unseen);
+    if (draws(4)) {
+        // As what is see-through leaves it.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        // Nothing of it reaches the finished picture.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        targets->world->scene.Resolve(finished, unseen);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    finished.Bind();
+}
+
+void FrameRenderer::GatherShadowed(const Camera& camera, const PostProcessProfile& profile) {
     ShadowMap& shadows = targets->world->shadows;
     shadows.Fit(camera, ToKeyLight(profile));
     list.Begin(camera, shadows.Matrix());
     for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
     batches.Build(list, atlas);
+}
 
+void FrameRenderer::StartWorld() {
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
+}
+
+void FrameRenderer::DrawShadows(DrawStats& stats) {
+    const ShadowMap& shadows = targets->world->shadows;
+    StartWorld();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     shadows.BeginDrawing();
@@ -114,30 +173,32 @@ void FrameRenderer::GatherAndDrawShadows(const Camera& camera, const PostProcess
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void FrameRenderer::DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
-    Use(opaqueProgram, camera, profile);
+void FrameRenderer::DrawSolid(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats) {
+    Use(opaqueProgram, eye, profile);
     targets->world->shadows.Depths().Bind();
     batches.DrawOpaque(stats);
+}
 
-    Use(blendedProgram, camera, profile);
+void FrameRenderer::DrawSeeThrough(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats) {
+    Use(blendedProgram, eye, profile);
     atlas.Bind(0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     batches.Draw(stats, MeshBatches::SeeThrough::Blended);
-    if (batches.Has(MeshBatches::SeeThrough::Faded)) DrawFaded(camera, profile, stats);
+    if (batches.Has(MeshBatches::SeeThrough::Faded)) DrawFaded(eye, profile, stats);
     glDisable(GL_DEPTH_TEST);
     batches.Draw(stats, MeshBatches::SeeThrough::OnTop);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 }
 
-void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats) {
+void FrameRenderer::DrawFaded(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats) {
     // Their nearest surfaces first, into the depths alone: what lies behind one of them, its own inner and far faces
     // or another faded mesh, then fails the depth test and does not blend a second time. The stencil marks where they
     // are drawn. What is see-through is drawn by now, and shows through them where it lies behind.
     depthProgram.Use();
-    depthProgram.Set("viewProjection", camera.ViewProjection());
+    depthProgram.Set("viewProjection", eye.viewProjection);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -149,7 +210,7 @@ void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& pr
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 
     // Then their colour, lit and shadowed as when they stand solid.
-    Use(fadedProgram, camera, profile);
+    Use(fadedProgram, eye, profile);
     targets->world->shadows.Depths().Bind();
     glDepthFunc(GL_LEQUAL);
     batches.Draw(stats, MeshBatches::SeeThrough::Faded);
@@ -157,21 +218,21 @@ void FrameRenderer::DrawFaded(const Camera& camera, const PostProcessProfile& pr
 
     // What is see-through and lies in front of a faded surface goes over it once more, there alone: a sign on a
     // faded building stays clear, and what lies behind keeps the veil.
-    Use(blendedProgram, camera, profile);
+    Use(blendedProgram, eye, profile);
     atlas.Bind(0);
     glStencilFunc(GL_EQUAL, 1, 0xFF);
     batches.Draw(stats, MeshBatches::SeeThrough::Blended);
     glDisable(GL_STENCIL_TEST);
 }
 
-void FrameRenderer::Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const {
+void FrameRenderer::Use(const Gl::Program& program, const Eye& eye, const PostProcessProfile& profile) const {
     const ShadowMap& shadows = targets->world->shadows;
-    const Vec3 toEye = -camera.Self().Forward(), toKey = ToKeyLight(profile);
+    const Vec3 toKey = ToKeyLight(profile);
     program.Use();
-    program.Set("viewProjection", camera.ViewProjection());
-    program.Set("toEye", toEye);
+    program.Set("viewProjection", eye.viewProjection);
+    program.Set("toEye", eye.toEye);
     program.Set("toKey", toKey);
-    program.Set("glintAxis", Normalized(toEye + toKey));
+    program.Set("glintAxis", Normalized(eye.toEye + toKey));
     program.Set("keyLight", Rgb(profile.keyColor) * profile.keyIntensity);
     program.Set("skyLight", Rgb(profile.skyColor) * profile.ambientIntensity);
     program.Set("groundLight", Rgb(profile.groundColor) * profile.ambientIntensity);

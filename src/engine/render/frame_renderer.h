@@ -3,6 +3,7 @@
 // renderer's own, from which it can be read. It lives as long as its surface's context.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,19 @@ public:
     /// Into the window's buffer, with its corner at `corner`. What the picture leaves of the window is cleared.
     DrawStats DrawToWindow(Vec2Int corner, Vec2Int windowSize);
 
+    /// The steps in which the world's programs meet their states before the world is first drawn.
+    static constexpr int warmUpStepCount = 4;
+    /// One more, for what is faded, which the renderer itself leaves for when it first appears.
+    static constexpr int precompileStepCount = warmUpStepCount + 1;
+    /// Whether a step of the warm-up may be taken: a window's waits while others compile it, and then finds it
+    /// compiled.
+    using WarmUpGate = std::function<bool(int step)>;
+    void GateWarmUp(WarmUpGate gate) { warmUpGate = std::move(gate); }
+    /// For a renderer of its own on another thread, with a context that is not the window's: draws one step of the
+    /// warm-up alone, as for a picture of `size`, so that the driver compiles it. A software rasteriser keeps what it
+    /// compiles on disk, where the window's renderer then finds it.
+    void Precompile(int step, Vec2Int size);
+
 private:
     /// What the world is drawn into. It is made when the world is first seen, after the loading screen.
     struct WorldTargets {
@@ -50,16 +64,30 @@ private:
         std::optional<WorldTargets> world;
     };
 
+    /// Where the world is seen from, as its programs take it.
+    struct Eye {
+        Mat4 viewProjection{1};
+        Vec3 toEye = Axis::up;
+    };
+
     void Resize(Vec2Int size);
     DrawStats DrawInto(const Gl::PictureTarget& finished);
-    void GatherAndDrawShadows(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
-    void DrawWorld(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
-    void Use(const Gl::Program& program, const Camera& camera, const PostProcessProfile& profile) const;
-
-    void DrawFaded(const Camera& camera, const PostProcessProfile& profile, DrawStats& stats);
+    void GatherShadowed(const Camera& camera, const PostProcessProfile& profile);
+    void DrawShadows(DrawStats& stats);
+    void DrawSolid(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats);
+    void DrawSeeThrough(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats);
+    void DrawFaded(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats);
+    void Use(const Gl::Program& program, const Eye& eye, const PostProcessProfile& profile) const;
+    void StartWorld();
+    void WarmUp(const Gl::PictureTarget& finished, const PostProcessProfile& profile);
+    /// Steps 1 to `step`, or that step alone.
+    void DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& finished, const PostProcessProfile& profile);
 
     Gl::Program casterProgram, depthProgram, opaqueProgram, blendedProgram, fadedProgram;
     std::optional<Targets> targets;
+    /// How many of the steps of `WarmUp` have been taken.
+    int warmUpSteps = 0;
+    WarmUpGate warmUpGate;
     DrawList list;
     MeshBatches batches;
     QuadAtlas atlas;

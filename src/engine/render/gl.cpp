@@ -1,5 +1,7 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace Velmora::Gl {
@@ -21,6 +23,12 @@ void AttachShader(GLuint program, GLenum stage, std::string_view body) {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) {
     id = glCreateProgram();

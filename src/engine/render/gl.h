@@ -13,6 +13,9 @@
 
 namespace Velmora::Gl {
 
+/// Whether the current context draws on the processor rather than on a graphics card.
+bool IsSoftwareRasteriser();
+
 class Handle {
 public:
     Handle() = default;

@@ -118,6 +118,31 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     instanceBuffer.Upload(instances);
 }
 
+void MeshBatches::BuildStandIns(bool isOneFaded) {
+    // A software rasteriser fetches the instances of a draw in another way once they start 2 KiB or more into their
+    // buffer, which it compiles apart, so the triangles are also drawn as instances from there.
+    constexpr size_t farInstance = 2048 / sizeof(Instance) + 1;
+    instances.assign(farInstance + 1, {});
+    merged.vertices.clear();
+    merged.indices.clear();
+    const auto addTriangle = [&] {
+        for (Vec3 corner : {Vec3{0, 0, 0}, Vec3{0, 0.01f, 0}, Vec3{0.01f, 0, 0}}) {
+            merged.indices.push_back(static_cast<uint32_t>(merged.vertices.size()));
+            merged.vertices.push_back({corner, {0, 127, 0, 0}, {255, 255, 255, 255}, {}, {}});
+        }
+        return merged.indices.size();
+    };
+    // Each run of `DrawList::Passes` holds the triangle that both casts and is seen.
+    mergedRuns = {0, 0, addTriangle(), merged.indices.size()};
+    seeThroughRuns[0] = merged.indices.size();
+    seeThroughRuns[1] = addTriangle();
+    seeThroughRuns[2] = isOneFaded ? addTriangle() : seeThroughRuns[1];
+    seeThroughRuns[3] = addTriangle();
+    batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1}}};
+    merged.Upload(GL_STREAM_DRAW);
+    instanceBuffer.Upload(instances);
+}
+
 void MeshBatches::AddInstanced(Items items) {
     const auto add = [&](const Item& item) {
         const Mat4 rows = glm::transpose(item.matrix);

@@ -19,6 +19,9 @@ class MeshBatches {
 public:
     /// Reorders the list.
     void Build(DrawList& list, QuadAtlas& atlas);
+    /// In place of a list: one small triangle that casts a shadow and is seen, one that is see-through, one that is
+    /// faded if asked, and one on top, to be drawn before the world is, so that every program meets its state once.
+    void BuildStandIns(bool isOneFaded);
     void DrawCasters(DrawStats& stats) { DrawOpaque(stats, 0, 2); }
     void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, 3); }
     /// What is not solid, in this order: what is see-through, the faded meshes, and what is drawn on top.

@@ -1,8 +1,5 @@
 #include "engine/render/scene_target.h"
 
-#include <algorithm>
-#include <array>
-
 namespace Velmora {
 namespace {
 
@@ -16,37 +13,39 @@ void main() {
     gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
 })";
 
+// Five plain reads a pixel, the pixel and its four neighbours, which tell where an edge runs and are blended along it.
+// A filtered read costs a software rasteriser twice a plain one, and the four diagonal neighbours that two filtered
+// reads would take in besides weigh little.
 constexpr const char* filterFragment = R"(
 uniform sampler2D picture;
 uniform vec2 pixel;
 in vec2 uv;
 out vec4 result;
 
-vec3 At(vec2 offset) { return textureLod(picture, uv + offset * pixel, 0.0).rgb; }
-float Brightness(float x, float y) { return dot(At(vec2(x, y)), vec3(0.35, 0.55, 0.1)); }
+ivec2 here, last;
+vec3 At(int x, int y) { return texelFetch(picture, clamp(here + ivec2(x, y), ivec2(0), last), 0).rgb; }
+float Brightness(vec3 color) { return dot(color, vec3(0.35, 0.55, 0.1)); }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5), falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    here = ivec2(uv / pixel);
+    last = textureSize(picture, 0) - 1;
+    vec3 centre = At(0, 0), east = At(1, 0), west = At(-1, 0), north = At(0, 1), south = At(0, -1);
     // At right angles to the change in brightness, and shrinking to nothing where there is no edge.
-    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 along = vec2(Brightness(south) - Brightness(north), Brightness(east) - Brightness(west));
     along /= length(along) + 0.02;
     // The steps of a nearly level or upright edge are longer, and need a longer reach.
-    along *= 0.75 - 0.54 * min(abs(along.x), abs(along.y));
-    result = vec4((At(along) + At(-along)) * 0.5, 1);
+    vec2 reach = abs(along) * (0.75 - 0.54 * min(abs(along.x), abs(along.y)));
+    // Towards the neighbours on either side, each pair as far as the edge runs its way.
+    vec3 level = (east + west) * 0.5, upright = (north + south) * 0.5;
+    result = vec4(mix(mix(centre, level, reach.x), mix(upright, (level + upright) * 0.5, reach.x), reach.y), 1);
 })";
-
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != name.npos; });
-}
 
 }  // namespace
 
 SceneTarget::EdgeFilter::EdgeFilter(Vec2Int size) : color(size, GL_RGBA8), program(filterVertex, filterFragment) {}
 
 SceneTarget::SceneTarget(Vec2Int size) : size(size) {
-    if (IsSoftwareRasteriser())
+    if (Gl::IsSoftwareRasteriser())
         target.Attach(GL_COLOR_ATTACHMENT0, filter.emplace(size).color);
     else
         target.Attach(GL_COLOR_ATTACHMENT0, sampledColor.emplace(size, GL_RGBA8, samples));

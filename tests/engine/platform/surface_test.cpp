@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -147,6 +148,35 @@ TEST_F(SurfaceTest, AWorldUnderAnOpaqueScreenIsNotDrawn) {
     sheet->radius = 0;
     sheet->fillAmount = 1;
     EXPECT_NEAR(Seen({0, 0, 0}).b, 0.6f, 0.01f);
+}
+
+TEST_F(SurfaceTest, WhatIsDrawnAheadUnderALoadingScreenLeavesNoTrace) {
+    Block({0, 0.5f, 0});
+    engine.Spawn("Halo");
+    surface.Draw();
+    const Picture world = surface.Capture();
+    const Ref<SceneObject> cover = engine.Spawn("Cover");
+    cover->FindDescendant("Sheet")->Get<Image>()->color = Color{0.2f, 0.4f, 0.6f, 1};
+    engine.RunFrames();
+    // Each picture under it is followed by one more step of drawing the world ahead, and shows none of it.
+    for (int step = 0; step < 6; step++) {
+        surface.Draw();
+        const Picture covered = surface.Capture();
+        for (Vec2Int corner : {Vec2Int{0}, covered.size / 2, covered.size - 1})
+            EXPECT_NEAR(covered.At(corner).b, 0.6f, 0.01f) << step;
+    }
+    Destroy(cover);
+    engine.RunFrames();
+    surface.Draw();
+    EXPECT_EQ(surface.Capture().pixels, world.pixels);
+}
+
+// Threads of their own draw these ahead, and say nothing of what fails there.
+TEST_F(SurfaceTest, EachStepDrawnAheadAloneDrawsWithoutAFault) {
+    for (int step = 1; step <= FrameRenderer::precompileStepCount; step++) {
+        EXPECT_NO_THROW(FrameRenderer{}.Precompile(step, {90, 160})) << step;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << step;
+    }
 }
 
 TEST(PictureArea, KeepsThePicturePortraitAndCentred) {
