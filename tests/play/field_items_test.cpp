@@ -235,10 +235,11 @@ TEST(GiftOffers, BothOfOneDeliveryComeInTurnAndAnAdDoublesOne) {
     WatchAd(game);
     EXPECT_EQ(game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>("Token")), 30);
 
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+2"); }, 20));
+    // The second is tokens too, taken as it is.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("+15"); }, 20));
     game.Wait(0.5f);
     game.Press("TakeGift");
-    EXPECT_EQ(game.Hub().getExplosiveCount(Assets::Find<ExplosiveItemAttribute>("TNT")), 2);
+    EXPECT_EQ(game.Hub().getCurrencyCount(Assets::Find<CurrencyDefinition>("Token")), 45);
     EXPECT_TRUE(game.RunUntil([&] { return game.Stat().playable; }));
 }
 

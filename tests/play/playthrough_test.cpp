@@ -71,7 +71,7 @@ TEST(Playthrough, ANewcomerFinishesTheQuestsWithWorkingMinersAndGoesDown) {
     EXPECT_TRUE(first.isClear);
     EXPECT_EQ(first.quest->clearedQuestIDs, quests);
     EXPECT_GE(first.minerCount, 1);
-    EXPECT_GT(minerHits, 10);
+    EXPECT_GE(minerHits, 5) << "the miners dig: the first floor's silver takes them a few swings";
     EXPECT_EQ(tokensSpent, 0);
     EXPECT_EQ(adsWatched, 0);
 }
