@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/widgets/canvas.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
@@ -25,24 +22,6 @@
 
 namespace Velmora {
 namespace {
-
-/// Where the heads-up display covers the world, in the units of a screen canvas counted from the top: the bars down to
-/// `hudTop`, and below them the columns of buttons, `hudSides` wide, down to `hudColumnsEnd`. Signs keep clear of the
-/// same places.
-constexpr float hudTop = 430, hudSides = 170, hudColumnsEnd = 1250;
-
-/// On the screen and not under the heads-up display.
-bool IsInSight(Vec3 world) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return false;
-    const Vec3 point = camera->WorldToScreenPoint(world);
-    const Vec2 screen{Screen::Size()};
-    const float fromTop = screen.y - point.y, unit = Canvas::ScaleFactor();
-    if (point.z <= 0 || point.x < 0 || point.x > screen.x || fromTop < hudTop * unit || fromTop > screen.y)
-        return false;
-    const bool isBesideColumns = point.x < hudSides * unit || point.x > screen.x - hudSides * unit;
-    return !(isBesideColumns && fromTop < hudColumnsEnd * unit);
-}
 
 /// A pad is there to be led to while its trigger is on: the tutorial opens each in its turn.
 Ref<SceneObject> OpenPad(Ref<Collider> trigger) {
@@ -67,7 +46,7 @@ void QuestGuideSystem::SetupEvents() {
 void QuestGuideSystem::Follow(Ref<AMissionDefinition> shown, std::shared_ptr<AMissionSaveData> shownProgress) {
     quest = shown;
     progress = std::move(shownProgress);
-    unseenSeconds = 0;
+    needSeconds = 0;
     // The aim of the quest that went is not to come back.
     borrowed.reset();
 }
@@ -89,19 +68,20 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
     const std::optional<Place> place =
         PlaceToGo(progress && !progress->isCompleted ? counter : nullptr, Remaining(), holding);
     if (const Ref<SceneObject> pad = place ? PadOf(*place) : nullptr) {
-        unseenSeconds = 0;
+        needSeconds = 0;
         return PointAt(pad, holding.isPackFull);
     }
 
     const std::optional<StoneNeed> need = Need(holding);
-    const std::optional<Candidate> stone = need ? Unseen(*need, Player()->entity->transform->Position()) : std::nullopt;
+    const std::optional<Candidate> stone =
+        need ? Nearest(*need, Player()->entity->transform->Position()) : std::nullopt;
     if (!stone) {
-        unseenSeconds = 0;
+        needSeconds = 0;
         Release();
         return;
     }
-    unseenSeconds += elapsed;
-    if (unseenSeconds >= UNSEEN_SECONDS) PointAtStone(*stone);
+    needSeconds += elapsed;
+    if (needSeconds >= NEED_SECONDS) PointAtStone(*stone);
 }
 
 Holding QuestGuideSystem::Held() const {
@@ -169,9 +149,8 @@ std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {
     return StonesNeeded(*quest->missionCountTypeAttribute, Remaining(), forStones);
 }
 
-std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) {
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const StoneNeed& need, Vec3 from) {
     std::optional<Candidate> nearest, current;
-    bool isAnyInSight = false;
     const auto consider = [&](Vec2Int cell, Vec3 position) {
         const Candidate candidate{cell, position, Distance(position, from)};
         if (!nearest || candidate.distance < nearest->distance) nearest = candidate;
@@ -179,13 +158,10 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneN
     };
     entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
         const NaturalResourceComponent& stone = *group.data1;
-        if (isAnyInSight || stone.durability <= 0 || !group.entity->sceneObject->IsActiveInHierarchy()) return;
-        if (!need.Takes(*stone.naturalResourceData->dropItemAttribute)) return;
-        const Vec3 position = group.entity->transform->Position();
-        isAnyInSight = IsInSight(position);
-        consider(stone.id, position);
+        if (stone.durability <= 0 || !group.entity->sceneObject->IsActiveInHierarchy()) return;
+        if (need.Takes(*stone.naturalResourceData->dropItemAttribute))
+            consider(stone.id, group.entity->transform->Position());
     });
-    if (isAnyInSight) return {};
 
     // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
     if (!unspawnedStones) {
@@ -222,6 +198,8 @@ void QuestGuideSystem::PointAtStone(const Candidate& stone) {
 
 void QuestGuideSystem::PointAt(Ref<SceneObject> place, bool mayBorrow) {
     if (HoldsArrow() && pointed == place) return;
+    // What the pack asked for is done, and what was borrowed for it goes back before anything else is led to.
+    if (borrowed && !mayBorrow) return Release();
     if (place != mark) target.reset();
     const Ref<TutorialArrow> arrow = gameStat->tutorialArrow;
     // A quest's own response points at what it shows, and keeps the arrow until its quest ends, but for a full pack.
