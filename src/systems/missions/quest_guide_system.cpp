@@ -11,6 +11,7 @@
 #include "model/components/release_point.h"
 #include "model/components/upgrade_area_component.h"
 #include "model/definitions/floor_definition.h"
+#include "model/definitions/floor_group.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/economy/upgrade_type.h"
 #include "model/grid/proxy_cell.h"
@@ -67,9 +68,11 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
     const AMissionCountTypeAttribute* counter = quest ? quest->missionCountTypeAttribute.Get() : nullptr;
     const std::optional<Place> place =
         PlaceToGo(progress && !progress->isCompleted ? counter : nullptr, Remaining(), holding);
+    // A full pack, and a purchase that cannot be paid for, come before what a quest's own response shows.
+    const bool mayBorrow = holding.isPackFull || !holding.canAfford;
     if (const Ref<SceneObject> pad = place ? PadOf(*place) : nullptr) {
         needSeconds = 0;
-        return PointAt(pad, holding.isPackFull);
+        return PointAt(pad, mayBorrow);
     }
 
     const std::optional<StoneNeed> need = Need(holding);
@@ -81,7 +84,7 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
         return;
     }
     needSeconds += elapsed;
-    if (needSeconds >= NEED_SECONDS) PointAtStone(*stone);
+    if (needSeconds >= NEED_SECONDS) PointAtStone(*stone, mayBorrow);
 }
 
 Holding QuestGuideSystem::Held() const {
@@ -92,14 +95,29 @@ Holding QuestGuideSystem::Held() const {
         if (piece->attribute->dropItemType == DropItemType::RareOre) ++holding.orePieces;
     }
     holding.isPackFull = std::ssize(pack.dropItems) >= pack.currentItemCapacity;
-    const auto* upgrade =
-        quest ? dynamic_cast<const MissionCount_Upgrade*>(quest->missionCountTypeAttribute.Get()) : nullptr;
-    std::shared_ptr<UpgradeStatus> status;
-    if (upgrade && upgrade->upgradeType && gameStat->upgradeInfos.TryGetElement(upgrade->upgradeType->id, status))
-        holding.canAfford = status->CheckGreaterRequire(*gameEvent);
+    holding.canAfford = CanAfford();
     if (!floor->isClear && PadOf(Place::Drill))
         holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
     return holding;
+}
+
+bool QuestGuideSystem::CanAfford() const {
+    const AMissionCountTypeAttribute* counter = quest ? quest->missionCountTypeAttribute.Get() : nullptr;
+    if (const auto* upgrade = dynamic_cast<const MissionCount_Upgrade*>(counter); upgrade && upgrade->upgradeType) {
+        const std::shared_ptr<UpgradeStatus> status = gameStat->FindUpgrade(upgrade->upgradeType->id);
+        return !status || status->CheckGreaterRequire(*gameEvent);
+    }
+    const Ref<Entity> tent = dynamic_cast<const MissionCount_AddMinion*>(counter)
+                                 ? entityManager->GetFirst<MinionIncreaseAreaGroup>()
+                                 : nullptr;
+    const auto area = tent ? tent->GetComponent<MinionIncreaseAreaComponent>() : nullptr;
+    const auto status =
+        area && area->minionCountUpgradeType ? gameStat->FindUpgrade(area->minionCountUpgradeType->id) : nullptr;
+    const Ref<FloorGroup> group = gameEvent->getCurrentFloorGroup();
+    if (!status || !group) return true;
+    // What was paid in at the tent stays paid.
+    return gameEvent->onHasCurrencyCount(group->coinCurrency,
+                                         std::max(0, status->nextUpgradeCoinPrice - floor->minerAreaInsertedCoin));
 }
 
 int QuestGuideSystem::Remaining() const { return quest && progress ? quest->goalCount - progress->progressCount : 0; }
@@ -115,6 +133,8 @@ Ref<SceneObject> QuestGuideSystem::PadOf(Place place) const {
                 [&](CoalReleasePointGroup& group) { offer(group.data1->collider); });
             break;
         case Place::Lift:
+            // Ore that meets a lift that is away waits for a step off and on again, so the lead comes back with it.
+            if (gameStat->isExchanging) break;
             entityManager->Foreach<ResourceStorageSpaceGroup>(
                 [&](ResourceStorageSpaceGroup& group) { offer(group.data1->collider); });
             break;
@@ -188,12 +208,12 @@ bool QuestGuideSystem::HoldsArrow() const {
     return pointed && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == pointed;
 }
 
-void QuestGuideSystem::PointAtStone(const Candidate& stone) {
+void QuestGuideSystem::PointAtStone(const Candidate& stone, bool mayBorrow) {
     if (!mark) mark = SceneObject::Create("QuestGuideMark");
     const bool isAimedAtMark = HoldsArrow() && pointed == mark;
     mark->SetPosition(stone.position);
     target = stone.cell;
-    if (!isAimedAtMark) PointAt(mark, false);
+    if (!isAimedAtMark) PointAt(mark, mayBorrow);
 }
 
 void QuestGuideSystem::PointAt(Ref<SceneObject> place, bool mayBorrow) {

@@ -1,7 +1,7 @@
 // Leads the player with the scene's guide arrow where the current quest, or what he carries, sends him:
 // - to the pad of the drill, the lift, the workshop or the tent when a full pack, fuel or ore in hand, or a purchase
-//   calls for it (`PlaceToGo`). A full pack takes the arrow even from a quest's own response, and gives it back once
-//   the load is gone;
+//   calls for it (`PlaceToGo`). A full pack, and a purchase that the coins do not pay for (which leads to ore), take
+//   the arrow even from a quest's own response, and give it back once that is over;
 // - else to the nearest stone that the quest still needs, including stones whose cells have not been made yet, right up
 //   to it: a newcomer does not tell the stones that a quest means from the others. It takes the arrow away once the
 //   need is met, and stands aside while a quest's own response holds the arrow.
@@ -54,13 +54,15 @@ private:
     void Forget();
     Holding Held() const;
     int Remaining() const;
+    /// Whether the coins pay for the purchase that the quest asks for; true for any other quest.
+    bool CanAfford() const;
     /// The pad of a place, when it is there and open.
     Ref<SceneObject> PadOf(Place place) const;
     std::optional<StoneNeed> Need(const Holding& holding) const;
     /// The nearest stone that is needed, or the one led to while it is not much further; nothing when none is left.
     std::optional<Candidate> Nearest(const StoneNeed& need, Vec3 from);
     bool HoldsArrow() const;
-    void PointAtStone(const Candidate& stone);
+    void PointAtStone(const Candidate& stone, bool mayBorrow);
     /// `mayBorrow` lets it take the arrow from a quest's response.
     void PointAt(Ref<SceneObject> place, bool mayBorrow);
     void Release();
