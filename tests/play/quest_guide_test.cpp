@@ -69,10 +69,11 @@ TEST(QuestGuides, LeaveTheArrowToAQuestThatPointsAtSomethingElse) {
     EXPECT_LT(Length(WithY(tip - Playtest::Cell(2, 0), 0)), 3) << "still at the drill, not at the coal";
 }
 
+/// The arrow is shown and its trail ends on the pad.
 bool IsAimedAt(const Playtest& game, const Collider& pad) {
     const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
     return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
-           Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.3f;
+           Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.8f;
 }
 
 /// The solid things that one who walks along the trail runs into: his breadth, at the height of his middle.

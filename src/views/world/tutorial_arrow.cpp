@@ -17,6 +17,8 @@ namespace {
 constexpr float clearOfFeet = 0.9f;
 /// How far short of its target a way that cannot reach it may end for the trail still to run into the target.
 constexpr float intoTarget = 2;
+/// How far past the middle of the pad that it leads to the trail runs.
+constexpr float acrossPad = 0.7f;
 /// How much further from what it bends around the trail keeps than the way does.
 constexpr float bendMargin = 0.45f;
 /// A chevron faces along the trail over this much of it on each side, so that it swings smoothly round a bend.
@@ -217,6 +219,13 @@ void TutorialArrow::FindRoute() {
     // A stone stands in the way of its own way, which ends beside it: the last step goes into what it points at.
     if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget)
         route.push_back(WithY(routeTo, route.back().y));
+    // A pad is stepped onto, not up to: the trail runs on across its middle, so that where it ends he stands on it.
+    if (path.status == NavPathStatus::Complete && route.size() >= 2) {
+        const Vec3 across = Normalized(WithY(route.back() - route[route.size() - 2], 0));
+        const Vec3 beyond = route.back() + across * acrossPad;
+        if (const std::optional<Vec3> ground = Navigation::SamplePosition(beyond, 0.05f))
+            route.push_back(WithY(*ground, route.back().y));
+    }
 }
 
 void TutorialArrow::LayRibbon() { ribbon->SetGeometry(RibbonAlong(trail, ribbonWidth, ribbonHeight)); }
