@@ -1,8 +1,11 @@
 #include "systems/missions/quest_guide_system.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
@@ -14,6 +17,7 @@
 #include "model/definitions/floor_group.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/economy/upgrade_type.h"
+#include "model/game_constants.h"
 #include "model/grid/proxy_cell.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_definition.h"
@@ -170,11 +174,9 @@ std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {
 }
 
 std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const StoneNeed& need, Vec3 from) {
-    std::optional<Candidate> nearest, current;
+    std::vector<Candidate> candidates;
     const auto consider = [&](Vec2Int cell, Vec3 position) {
-        const Candidate candidate{cell, position, Distance(position, from)};
-        if (!nearest || candidate.distance < nearest->distance) nearest = candidate;
-        if (target == cell) current = candidate;
+        candidates.push_back({cell, position, Distance(position, from)});
     };
     entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
         const NaturalResourceComponent& stone = *group.data1;
@@ -200,8 +202,35 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const Stone
         if (floor->isClear && data->dropItemAttribute->dropItemType == DropItemType::Coal) continue;
         consider(cell->gridPos, cell->worldPos);
     }
-    if (current && nearest && current->distance <= nearest->distance + RETARGET_MARGIN) return current;
-    return nearest;
+    return NearestReachable(std::move(candidates), from);
+}
+
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(std::vector<Candidate> candidates,
+                                                                              Vec3 from) const {
+    std::ranges::sort(candidates, {}, &Candidate::distance);
+    std::optional<Candidate> best, current;
+    for (Candidate& candidate : candidates | std::views::take(REACH_CANDIDATES)) {
+        const std::optional<float> walk = WalkTo(from, candidate.position);
+        if (!walk) continue;
+        candidate.distance = *walk;
+        if (!best || candidate.distance < best->distance) best = candidate;
+        if (target == candidate.cell) current = candidate;
+    }
+    if (current && best && current->distance <= best->distance + RETARGET_MARGIN) return current;
+    // When none of the nearest can be walked up to, the nearest of all is still the best guess.
+    return best ? best : (candidates.empty() ? std::nullopt : std::optional(candidates.front()));
+}
+
+std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
+    const NavPath path = Navigation::CalculatePath(from, stone);
+    if (path.status == NavPathStatus::Invalid || path.corners.empty()) return {};
+    const Vec3 end = path.corners.back();
+    if (Distance(WithY(end, 0), WithY(stone, 0)) > REACH) return {};
+    // The nearest ground may lie on the far side of a wall.
+    const Vec3 lift{0, 1, 0};
+    const std::optional<RaycastHit> hit = Physics::Linecast(end + lift, stone + lift, allLayers, QueryTriggers::Ignore);
+    if (hit && hit->collider->Self().tag == Tags::wall) return {};
+    return path.Length();
 }
 
 bool QuestGuideSystem::HoldsArrow() const {

@@ -31,6 +31,10 @@ public:
     static constexpr float NEED_SECONDS = 1;
     /// A nearer stone takes the arrow over only when it is nearer by this much.
     static constexpr float RETARGET_MARGIN = 2;
+    /// How many of the nearest stones are weighed by the walk to them.
+    static constexpr int REACH_CANDIDATES = 6;
+    /// How near to a stone the walk must end for him to mine it from there.
+    static constexpr float REACH = 2.2f;
 
     QuestGuideSystem(Ref<FloorDefinition> floorDefinition, std::shared_ptr<FloorSaveData> floor)
         : floorDefinition(floorDefinition), floor(std::move(floor)) {}
@@ -61,6 +65,10 @@ private:
     std::optional<StoneNeed> Need(const Holding& holding) const;
     /// The nearest stone that is needed, or the one led to while it is not much further; nothing when none is left.
     std::optional<Candidate> Nearest(const StoneNeed& need, Vec3 from);
+    /// Of the nearest few by the crow's flight, the one with the shortest walk up to it.
+    std::optional<Candidate> NearestReachable(std::vector<Candidate> candidates, Vec3 from) const;
+    /// The length of the walk up to a stone; nothing when he cannot get beside it.
+    static std::optional<float> WalkTo(Vec3 from, Vec3 stone);
     bool HoldsArrow() const;
     void PointAtStone(const Candidate& stone, bool mayBorrow);
     /// `mayBorrow` lets it take the arrow from a quest's response.

@@ -6,9 +6,12 @@
 
 #include "base/fields.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
+#include "model/game_constants.h"
 
 namespace Velmora {
 namespace {
@@ -59,6 +62,13 @@ std::vector<Vec3> WidenBends(std::vector<Vec3> corners, float margin) {
         if (ground && Distance(WithY(*ground, 0), WithY(moved, 0)) < 0.01f) corners[index] = WithY(moved, corner.y);
     }
     return corners;
+}
+
+/// Whether a wall stands between two points of the ground, at a walker's middle.
+bool IsWallBetween(Vec3 from, Vec3 to) {
+    const Vec3 lift{0, 1, 0};
+    const std::optional<RaycastHit> hit = Physics::Linecast(from + lift, to + lift, allLayers, QueryTriggers::Ignore);
+    return hit && hit->collider->Self().tag == Tags::wall;
 }
 
 /// Across the trail at a point, to the right of the way.
@@ -217,7 +227,8 @@ void TutorialArrow::FindRoute() {
     }
     route = WidenBends(path.corners, bendMargin);
     // A stone stands in the way of its own way, which ends beside it: the last step goes into what it points at.
-    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget)
+    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget &&
+        !IsWallBetween(route.back(), routeTo))
         route.push_back(WithY(routeTo, route.back().y));
     // A pad is stepped onto, not up to: the trail runs on across its middle, so that where it ends he stands on it.
     if (path.status == NavPathStatus::Complete && route.size() >= 2) {
