@@ -23,7 +23,7 @@
 namespace Velmora {
 namespace {
 
-// The copper is nearer, but the quest asks for coal; both lie out of view.
+// The copper is nearer, but the quest asks for coal.
 struct QuestGuide : testing::Test {
     Playtest game{{.floor = {"P . . . . . . 1 . . . c", ". . . . . . . . . . . ."}, .quests = true, .content = R"({
       "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
@@ -37,19 +37,15 @@ struct QuestGuide : testing::Test {
     float TipFrom(Vec3 cell) const { return Length(WithY(game.Stat().tutorialArrow->TrailEnd() - cell, 0)); }
 };
 
-TEST_F(QuestGuide, LeadsToTheStoneThatIsAskedForUntilOneIsInView) {
+TEST_F(QuestGuide, LeadsToTheStoneThatIsAskedForRightUpToIt) {
     game.Wait(2);
     ASSERT_TRUE(IsShown());
-    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 1.2f) << "beside the stone, which is in the way itself";
+    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 0.5f);
 
     game.Walk(Playtest::Cell(10, 1));
     game.Wait(1);
-    EXPECT_FALSE(IsShown()) << "the coal is in view";
-
-    game.Walk(Playtest::Cell(0, 1));
-    game.Wait(2);
-    ASSERT_TRUE(IsShown()) << "out of view again";
-    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 1.2f);
+    ASSERT_TRUE(IsShown()) << "in view, and still led to";
+    EXPECT_LT(TipFrom(Playtest::Cell(11, 0)), 0.5f);
 }
 
 TEST_F(QuestGuide, GoesWhenTheQuestIsMet) {
@@ -73,10 +69,11 @@ TEST(QuestGuides, LeaveTheArrowToAQuestThatPointsAtSomethingElse) {
     EXPECT_LT(Length(WithY(tip - Playtest::Cell(2, 0), 0)), 3) << "still at the drill, not at the coal";
 }
 
+/// The arrow is shown and its trail ends on the pad.
 bool IsAimedAt(const Playtest& game, const Collider& pad) {
     const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
     return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
-           Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.3f;
+           Length(WithY(arrow->TrailEnd() - pad.Self().Position(), 0)) < 0.8f;
 }
 
 /// The solid things that one who walks along the trail runs into: his breadth, at the height of his middle.

@@ -1,11 +1,11 @@
 #include "systems/missions/quest_guide_system.h"
 
 #include <algorithm>
+#include <ranges>
 
-#include "engine/input/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/widgets/canvas.h"
+#include "engine/physics/physics.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
@@ -14,8 +14,10 @@
 #include "model/components/release_point.h"
 #include "model/components/upgrade_area_component.h"
 #include "model/definitions/floor_definition.h"
+#include "model/definitions/floor_group.h"
 #include "model/definitions/natural_resource_data.h"
 #include "model/economy/upgrade_type.h"
+#include "model/game_constants.h"
 #include "model/grid/proxy_cell.h"
 #include "model/missions/mission_counter.h"
 #include "model/missions/mission_definition.h"
@@ -25,24 +27,6 @@
 
 namespace Velmora {
 namespace {
-
-/// Where the heads-up display covers the world, in the units of a screen canvas counted from the top: the bars down to
-/// `hudTop`, and below them the columns of buttons, `hudSides` wide, down to `hudColumnsEnd`. Signs keep clear of the
-/// same places.
-constexpr float hudTop = 430, hudSides = 170, hudColumnsEnd = 1250;
-
-/// On the screen and not under the heads-up display.
-bool IsInSight(Vec3 world) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return false;
-    const Vec3 point = camera->WorldToScreenPoint(world);
-    const Vec2 screen{Screen::Size()};
-    const float fromTop = screen.y - point.y, unit = Canvas::ScaleFactor();
-    if (point.z <= 0 || point.x < 0 || point.x > screen.x || fromTop < hudTop * unit || fromTop > screen.y)
-        return false;
-    const bool isBesideColumns = point.x < hudSides * unit || point.x > screen.x - hudSides * unit;
-    return !(isBesideColumns && fromTop < hudColumnsEnd * unit);
-}
 
 /// A pad is there to be led to while its trigger is on: the tutorial opens each in its turn.
 Ref<SceneObject> OpenPad(Ref<Collider> trigger) {
@@ -67,7 +51,7 @@ void QuestGuideSystem::SetupEvents() {
 void QuestGuideSystem::Follow(Ref<AMissionDefinition> shown, std::shared_ptr<AMissionSaveData> shownProgress) {
     quest = shown;
     progress = std::move(shownProgress);
-    unseenSeconds = 0;
+    needSeconds = 0;
     // The aim of the quest that went is not to come back.
     borrowed.reset();
 }
@@ -88,20 +72,23 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
     const AMissionCountTypeAttribute* counter = quest ? quest->missionCountTypeAttribute.Get() : nullptr;
     const std::optional<Place> place =
         PlaceToGo(progress && !progress->isCompleted ? counter : nullptr, Remaining(), holding);
+    // A full pack, and a purchase that cannot be paid for, come before what a quest's own response shows.
+    const bool mayBorrow = holding.isPackFull || !holding.canAfford;
     if (const Ref<SceneObject> pad = place ? PadOf(*place) : nullptr) {
-        unseenSeconds = 0;
-        return PointAt(pad, holding.isPackFull);
+        needSeconds = 0;
+        return PointAt(pad, mayBorrow);
     }
 
     const std::optional<StoneNeed> need = Need(holding);
-    const std::optional<Candidate> stone = need ? Unseen(*need, Player()->entity->transform->Position()) : std::nullopt;
+    const std::optional<Candidate> stone =
+        need ? Nearest(*need, Player()->entity->transform->Position()) : std::nullopt;
     if (!stone) {
-        unseenSeconds = 0;
+        needSeconds = 0;
         Release();
         return;
     }
-    unseenSeconds += elapsed;
-    if (unseenSeconds >= UNSEEN_SECONDS) PointAtStone(*stone);
+    needSeconds += elapsed;
+    if (needSeconds >= NEED_SECONDS) PointAtStone(*stone, mayBorrow);
 }
 
 Holding QuestGuideSystem::Held() const {
@@ -112,14 +99,29 @@ Holding QuestGuideSystem::Held() const {
         if (piece->attribute->dropItemType == DropItemType::RareOre) ++holding.orePieces;
     }
     holding.isPackFull = std::ssize(pack.dropItems) >= pack.currentItemCapacity;
-    const auto* upgrade =
-        quest ? dynamic_cast<const MissionCount_Upgrade*>(quest->missionCountTypeAttribute.Get()) : nullptr;
-    std::shared_ptr<UpgradeStatus> status;
-    if (upgrade && upgrade->upgradeType && gameStat->upgradeInfos.TryGetElement(upgrade->upgradeType->id, status))
-        holding.canAfford = status->CheckGreaterRequire(*gameEvent);
+    holding.canAfford = CanAfford();
     if (!floor->isClear && PadOf(Place::Drill))
         holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
     return holding;
+}
+
+bool QuestGuideSystem::CanAfford() const {
+    const AMissionCountTypeAttribute* counter = quest ? quest->missionCountTypeAttribute.Get() : nullptr;
+    if (const auto* upgrade = dynamic_cast<const MissionCount_Upgrade*>(counter); upgrade && upgrade->upgradeType) {
+        const std::shared_ptr<UpgradeStatus> status = gameStat->FindUpgrade(upgrade->upgradeType->id);
+        return !status || status->CheckGreaterRequire(*gameEvent);
+    }
+    const Ref<Entity> tent = dynamic_cast<const MissionCount_AddMinion*>(counter)
+                                 ? entityManager->GetFirst<MinionIncreaseAreaGroup>()
+                                 : nullptr;
+    const auto area = tent ? tent->GetComponent<MinionIncreaseAreaComponent>() : nullptr;
+    const auto status =
+        area && area->minionCountUpgradeType ? gameStat->FindUpgrade(area->minionCountUpgradeType->id) : nullptr;
+    const Ref<FloorGroup> group = gameEvent->getCurrentFloorGroup();
+    if (!status || !group) return true;
+    // What was paid in at the tent stays paid.
+    return gameEvent->onHasCurrencyCount(group->coinCurrency,
+                                         std::max(0, status->nextUpgradeCoinPrice - floor->minerAreaInsertedCoin));
 }
 
 int QuestGuideSystem::Remaining() const { return quest && progress ? quest->goalCount - progress->progressCount : 0; }
@@ -135,6 +137,8 @@ Ref<SceneObject> QuestGuideSystem::PadOf(Place place) const {
                 [&](CoalReleasePointGroup& group) { offer(group.data1->collider); });
             break;
         case Place::Lift:
+            // Ore that meets a lift that is away waits for a step off and on again, so the lead comes back with it.
+            if (gameStat->isExchanging) break;
             entityManager->Foreach<ResourceStorageSpaceGroup>(
                 [&](ResourceStorageSpaceGroup& group) { offer(group.data1->collider); });
             break;
@@ -169,23 +173,17 @@ std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {
     return StonesNeeded(*quest->missionCountTypeAttribute, Remaining(), forStones);
 }
 
-std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneNeed& need, Vec3 from) {
-    std::optional<Candidate> nearest, current;
-    bool isAnyInSight = false;
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const StoneNeed& need, Vec3 from) {
+    std::vector<Candidate> candidates;
     const auto consider = [&](Vec2Int cell, Vec3 position) {
-        const Candidate candidate{cell, position, Distance(position, from)};
-        if (!nearest || candidate.distance < nearest->distance) nearest = candidate;
-        if (target == cell) current = candidate;
+        candidates.push_back({cell, position, Distance(position, from)});
     };
     entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
         const NaturalResourceComponent& stone = *group.data1;
-        if (isAnyInSight || stone.durability <= 0 || !group.entity->sceneObject->IsActiveInHierarchy()) return;
-        if (!need.Takes(*stone.naturalResourceData->dropItemAttribute)) return;
-        const Vec3 position = group.entity->transform->Position();
-        isAnyInSight = IsInSight(position);
-        consider(stone.id, position);
+        if (stone.durability <= 0 || !group.entity->sceneObject->IsActiveInHierarchy()) return;
+        if (need.Takes(*stone.naturalResourceData->dropItemAttribute))
+            consider(stone.id, group.entity->transform->Position());
     });
-    if (isAnyInSight) return {};
 
     // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
     if (!unspawnedStones) {
@@ -204,24 +202,53 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Unseen(const StoneN
         if (floor->isClear && data->dropItemAttribute->dropItemType == DropItemType::Coal) continue;
         consider(cell->gridPos, cell->worldPos);
     }
-    if (current && nearest && current->distance <= nearest->distance + RETARGET_MARGIN) return current;
-    return nearest;
+    return NearestReachable(std::move(candidates), from);
+}
+
+std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(std::vector<Candidate> candidates,
+                                                                              Vec3 from) const {
+    std::ranges::sort(candidates, {}, &Candidate::distance);
+    std::optional<Candidate> best, current;
+    for (Candidate& candidate : candidates | std::views::take(REACH_CANDIDATES)) {
+        const std::optional<float> walk = WalkTo(from, candidate.position);
+        if (!walk) continue;
+        candidate.distance = *walk;
+        if (!best || candidate.distance < best->distance) best = candidate;
+        if (target == candidate.cell) current = candidate;
+    }
+    if (current && best && current->distance <= best->distance + RETARGET_MARGIN) return current;
+    // When none of the nearest can be walked up to, the nearest of all is still the best guess.
+    return best ? best : (candidates.empty() ? std::nullopt : std::optional(candidates.front()));
+}
+
+std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
+    const NavPath path = Navigation::CalculatePath(from, stone);
+    if (path.status == NavPathStatus::Invalid || path.corners.empty()) return {};
+    const Vec3 end = path.corners.back();
+    if (Distance(WithY(end, 0), WithY(stone, 0)) > REACH) return {};
+    // The nearest ground may lie on the far side of a wall.
+    const Vec3 lift{0, 1, 0};
+    const std::optional<RaycastHit> hit = Physics::Linecast(end + lift, stone + lift, allLayers, QueryTriggers::Ignore);
+    if (hit && hit->collider->Self().tag == Tags::wall) return {};
+    return path.Length();
 }
 
 bool QuestGuideSystem::HoldsArrow() const {
     return pointed && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == pointed;
 }
 
-void QuestGuideSystem::PointAtStone(const Candidate& stone) {
+void QuestGuideSystem::PointAtStone(const Candidate& stone, bool mayBorrow) {
     if (!mark) mark = SceneObject::Create("QuestGuideMark");
     const bool isAimedAtMark = HoldsArrow() && pointed == mark;
     mark->SetPosition(stone.position);
     target = stone.cell;
-    if (!isAimedAtMark) PointAt(mark, false);
+    if (!isAimedAtMark) PointAt(mark, mayBorrow);
 }
 
 void QuestGuideSystem::PointAt(Ref<SceneObject> place, bool mayBorrow) {
     if (HoldsArrow() && pointed == place) return;
+    // What the pack asked for is done, and what was borrowed for it goes back before anything else is led to.
+    if (borrowed && !mayBorrow) return Release();
     if (place != mark) target.reset();
     const Ref<TutorialArrow> arrow = gameStat->tutorialArrow;
     // A quest's own response points at what it shows, and keeps the arrow until its quest ends, but for a full pack.

@@ -1,10 +1,10 @@
 // Leads the player with the scene's guide arrow where the current quest, or what he carries, sends him:
 // - to the pad of the drill, the lift, the workshop or the tent when a full pack, fuel or ore in hand, or a purchase
-//   calls for it (`PlaceToGo`). A full pack takes the arrow even from a quest's own response, and gives it back once
-//   the load is gone;
-// - else to the nearest stone that the quest still needs when he can see none of them, including stones whose cells
-//   have not been made yet. It takes the arrow away as soon as a stone that is needed comes into view or the need is
-//   met, and stands aside while a quest's own response holds the arrow.
+//   calls for it (`PlaceToGo`). A full pack, and a purchase that the coins do not pay for (which leads to ore), take
+//   the arrow even from a quest's own response, and give it back once that is over;
+// - else to the nearest stone that the quest still needs, including stones whose cells have not been made yet, right up
+//   to it: a newcomer does not tell the stones that a quest means from the others. It takes the arrow away once the
+//   need is met, and stands aside while a quest's own response holds the arrow.
 #pragma once
 
 #include <memory>
@@ -26,11 +26,15 @@ class QuestGuideSystem final : public AGameSystem, public IUpdateSystem {
 public:
     /// How often the floor is looked over.
     static constexpr float GLANCE_SECONDS = 0.25f;
-    /// How long no stone that is needed must have been in view before the arrow is shown, so that one that slips past
-    /// the edge of the screen does not make it flicker.
-    static constexpr float UNSEEN_SECONDS = 1;
+    /// How long a need for stones must last before the arrow is shown, so that one that comes and goes as drops fly in
+    /// does not make it flicker.
+    static constexpr float NEED_SECONDS = 1;
     /// A nearer stone takes the arrow over only when it is nearer by this much.
     static constexpr float RETARGET_MARGIN = 2;
+    /// How many of the nearest stones are weighed by the walk to them.
+    static constexpr int REACH_CANDIDATES = 6;
+    /// How near to a stone the walk must end for him to mine it from there.
+    static constexpr float REACH = 2.2f;
 
     QuestGuideSystem(Ref<FloorDefinition> floorDefinition, std::shared_ptr<FloorSaveData> floor)
         : floorDefinition(floorDefinition), floor(std::move(floor)) {}
@@ -54,13 +58,19 @@ private:
     void Forget();
     Holding Held() const;
     int Remaining() const;
+    /// Whether the coins pay for the purchase that the quest asks for; true for any other quest.
+    bool CanAfford() const;
     /// The pad of a place, when it is there and open.
     Ref<SceneObject> PadOf(Place place) const;
     std::optional<StoneNeed> Need(const Holding& holding) const;
-    /// The nearest stone that is needed; nothing when one is in view or none is left.
-    std::optional<Candidate> Unseen(const StoneNeed& need, Vec3 from);
+    /// The nearest stone that is needed, or the one led to while it is not much further; nothing when none is left.
+    std::optional<Candidate> Nearest(const StoneNeed& need, Vec3 from);
+    /// Of the nearest few by the crow's flight, the one with the shortest walk up to it.
+    std::optional<Candidate> NearestReachable(std::vector<Candidate> candidates, Vec3 from) const;
+    /// The length of the walk up to a stone; nothing when he cannot get beside it.
+    static std::optional<float> WalkTo(Vec3 from, Vec3 stone);
     bool HoldsArrow() const;
-    void PointAtStone(const Candidate& stone);
+    void PointAtStone(const Candidate& stone, bool mayBorrow);
     /// `mayBorrow` lets it take the arrow from a quest's response.
     void PointAt(Ref<SceneObject> place, bool mayBorrow);
     void Release();
@@ -78,7 +88,7 @@ private:
     /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
     std::optional<std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>> unspawnedStones;
     float sinceGlance = 0;
-    float unseenSeconds = 0;
+    float needSeconds = 0;
 };
 
 }  // namespace Velmora

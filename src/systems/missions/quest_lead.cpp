@@ -28,11 +28,12 @@ std::optional<Place> PlaceToGo(const AMissionCountTypeAttribute* counter, int re
     }
     if (Is<MissionCount_SellDropItem>(counter))
         return holding.orePieces >= remaining ? std::optional(Place::Lift) : std::nullopt;
-    // Ore in hand pays for a purchase, and the lift stands by the workshop and the tent. The tent takes what he has,
-    // a little at a time; the workshop wants the whole price at once.
+    // Ore in hand pays for a purchase, and the lift stands by the workshop and the tent. Without the coins there is
+    // nothing to do at either but wait.
     const bool isPurchase = Is<MissionCount_Upgrade>(counter) || Is<MissionCount_AddMinion>(counter);
     if (isPurchase && holding.orePieces > 0) return Place::Lift;
-    if (Is<MissionCount_Upgrade>(counter)) return holding.canAfford ? std::optional(Place::Workshop) : std::nullopt;
+    if (isPurchase && !holding.canAfford) return {};
+    if (Is<MissionCount_Upgrade>(counter)) return Place::Workshop;
     if (Is<MissionCount_AddMinion>(counter)) return Place::Tent;
     return {};
 }

@@ -36,8 +36,8 @@ std::optional<StoneNeed> StonesNeeded(const AMissionCountTypeAttribute& counter,
     if (As<MissionCount_SellDropItem>(counter) && holding.orePieces < remaining)
         return StoneNeed{.type = DropItemType::RareOre};
     // Coins come from ore.
-    if (As<MissionCount_Upgrade>(counter) && !holding.canAfford && holding.orePieces == 0)
-        return StoneNeed{.type = DropItemType::RareOre};
+    const bool isPurchase = As<MissionCount_Upgrade>(counter) || As<MissionCount_AddMinion>(counter);
+    if (isPurchase && !holding.canAfford && holding.orePieces == 0) return StoneNeed{.type = DropItemType::RareOre};
     return {};
 }
 

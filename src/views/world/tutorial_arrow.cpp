@@ -6,9 +6,12 @@
 
 #include "base/fields.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
+#include "model/game_constants.h"
 
 namespace Velmora {
 namespace {
@@ -17,6 +20,8 @@ namespace {
 constexpr float clearOfFeet = 0.9f;
 /// How far short of its target a way that cannot reach it may end for the trail still to run into the target.
 constexpr float intoTarget = 2;
+/// How far past the middle of the pad that it leads to the trail runs.
+constexpr float acrossPad = 0.7f;
 /// How much further from what it bends around the trail keeps than the way does.
 constexpr float bendMargin = 0.45f;
 /// A chevron faces along the trail over this much of it on each side, so that it swings smoothly round a bend.
@@ -57,6 +62,13 @@ std::vector<Vec3> WidenBends(std::vector<Vec3> corners, float margin) {
         if (ground && Distance(WithY(*ground, 0), WithY(moved, 0)) < 0.01f) corners[index] = WithY(moved, corner.y);
     }
     return corners;
+}
+
+/// Whether a wall stands between two points of the ground, at a walker's middle.
+bool IsWallBetween(Vec3 from, Vec3 to) {
+    const Vec3 lift{0, 1, 0};
+    const std::optional<RaycastHit> hit = Physics::Linecast(from + lift, to + lift, allLayers, QueryTriggers::Ignore);
+    return hit && hit->collider->Self().tag == Tags::wall;
 }
 
 /// Across the trail at a point, to the right of the way.
@@ -215,8 +227,16 @@ void TutorialArrow::FindRoute() {
     }
     route = WidenBends(path.corners, bendMargin);
     // A stone stands in the way of its own way, which ends beside it: the last step goes into what it points at.
-    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget)
+    if (path.status == NavPathStatus::Partial && Distance(WithY(route.back(), 0), WithY(routeTo, 0)) <= intoTarget &&
+        !IsWallBetween(route.back(), routeTo))
         route.push_back(WithY(routeTo, route.back().y));
+    // A pad is stepped onto, not up to: the trail runs on across its middle, so that where it ends he stands on it.
+    if (path.status == NavPathStatus::Complete && route.size() >= 2) {
+        const Vec3 across = Normalized(WithY(route.back() - route[route.size() - 2], 0));
+        const Vec3 beyond = route.back() + across * acrossPad;
+        if (const std::optional<Vec3> ground = Navigation::SamplePosition(beyond, 0.05f))
+            route.push_back(WithY(*ground, route.back().y));
+    }
 }
 
 void TutorialArrow::LayRibbon() { ribbon->SetGeometry(RibbonAlong(trail, ribbonWidth, ribbonHeight)); }

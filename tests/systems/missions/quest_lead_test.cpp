@@ -44,6 +44,7 @@ TEST(QuestLead, APackAndAQuestSendThePlayerToTheirPlace) {
         {"an upgrade with ore to pay for it", &upgrade, 1, {.orePieces = 2}, Place::Lift},
         {"an upgrade out of reach, which asks for ore first", &upgrade, 1, {.canAfford = false}, std::nullopt},
         {"a hire", &hire, 1, {.fuel = 5}, Place::Tent},
+        {"a hire out of reach", &hire, 1, {.canAfford = false}, std::nullopt},
         {"stones", &stones, 5, {.fuel = 5, .orePieces = 2}, std::nullopt},
         {"a met quest", &upgrade, 0, {}, std::nullopt},
     };
