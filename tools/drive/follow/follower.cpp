@@ -8,6 +8,7 @@
 #include "drive/follow/pop_up_answer.h"
 #include "drive/sighted/eyes.h"
 #include "drive/walker.h"
+#include "engine/render/camera.h"
 
 namespace Velmora {
 namespace {
@@ -24,6 +25,8 @@ constexpr float stillDistance = 0.1f;
 constexpr int framesPerStillWindow = 15;
 /// Before that many frames of a drag the player may still be starting off.
 constexpr int framesToStart = 9;
+/// How far the view may shift against the player between two glances before it is seen to move on its own.
+constexpr float viewDrift = 0.2f;
 /// A stroke of wandering, and one that tries another way round what blocks the lead.
 constexpr double wanderSeconds = 2, detourSeconds = 1;
 
@@ -63,6 +66,11 @@ private:
             Tell("presses " + button->name, quest);
             return Press(*button);
         }
+        if (IsViewMovingOnItsOwn()) {
+            Tell("watches the view move on its own", quest);
+            strokeEnd = 0;
+            return Stand();
+        }
         if (game.SecondsRun() < strokeEnd) return Drag(stroke, false);
         const std::optional<Lead> lead = LeadOf(quest);
         if (!lead) {
@@ -76,6 +84,17 @@ private:
         }
         Tell(fmt::format("follows the {} to ({:.0f}, {:.0f})", lead->by, lead->goal.x, lead->goal.z), quest);
         Drag(way, true);
+    }
+
+    /// When the picture pans away from the player, as when the game shows him a place, one watches rather than steers:
+    /// the view's shift against the player since the last glance, which is all the motion one sees.
+    bool IsViewMovingOnItsOwn() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return false;
+        const Vec3 offset = camera->Self().Position() - game.PlayerPosition();
+        const bool isMoving = lastViewOffset && Distance(offset, *lastViewOffset) > viewDrift;
+        lastViewOffset = offset;
+        return isMoving;
     }
 
     /// With `--trace`, each change of what it does.
@@ -158,6 +177,7 @@ private:
     int dragFrames = 0;
     Vec3 stillSince{0};
     std::string lastTold;
+    std::optional<Vec3> lastViewOffset;
 };
 
 }  // namespace
