@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/utility/view_base_calculator.h"
 #include "core/singleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/particle_system.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "model/components/minion_increase_area_component.h"
 #include "model/components/minion_spawner_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/natural_resource_component.h"
@@ -21,6 +24,7 @@
 #include "support/playtest.h"
 #include "support/services.h"
 #include "views/world/reward_miner_canvas.h"
+#include "views/world/upgrade_miner_tent_canvas.h"
 
 namespace Velmora {
 namespace {
@@ -81,6 +85,9 @@ TEST(Hiring, KeepsAPartPaymentAndSellsOneMinerAVisit) {
     EXPECT_EQ(game.Coins(), 100'000);
     EXPECT_EQ(game.Chain().size(), 1u);
     EXPECT_EQ(game.SavedFloor().minerAreaInsertedCoin, 0);
+    // While he still stands there, the sign asks what the next one costs.
+    const auto sign = game.First<MinionIncreaseAreaComponent>().upgradeMinerTentCanvas;
+    EXPECT_EQ(sign->coinText->text, ViewBaseCalculator::TranslateShortAmount(game.Price()));
 
     game.Restart();
     game.Wait(2);

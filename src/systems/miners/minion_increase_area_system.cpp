@@ -137,6 +137,8 @@ void MinionIncreaseAreaSystem::Purchase(Area& area) {
     gameEvent->onMinionAdded();
     gameEvent->onForceUpgrade(area.minionCountUpgradeType);
     SpawnOwnedMiners(area);
+    // The sign would otherwise read 0 while he stays: it tells what the next miner costs.
+    ShowPrice(area);
     gameEvent->onVibrate(HapticsType::Light);
     gameEvent->onPlaySE(Tuning().addMinionSoundClip, area.owner->sceneObject, 0, false, false, true);
     if (ads) ads->ShowInterstitial({}, AdTypeDefinition::InstAdTyppe_AddMiner);
