@@ -58,7 +58,7 @@ void WidgetModule::GiveWay() {
     if (!isAnyGivingWay) return;
 
     isJudgingWay = true;
-    const std::vector<ShownWidget>& all = Shown(Purpose::Picking);
+    const std::vector<ShownWidget>& all = ShownUnordered(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
     std::unordered_map<const Canvas*, std::vector<Rect>> marks;

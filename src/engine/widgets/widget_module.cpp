@@ -45,10 +45,10 @@ void WidgetModule::UpdateLayout() {
     RunQueuedLayouts();
 }
 
-const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
+const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
     UpdateLayout();
     shown.clear();
-    std::unordered_map<const Canvas*, float> nearness;
+    nearness.clear();
     const bool isCovering = purpose == Purpose::Covering;
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
@@ -65,7 +65,12 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
         state.isForDrawing = purpose != Purpose::Picking;
         Collect(canvas->Self(), state);
     }
-    if (isCovering) return shown;
+    return shown;
+}
+
+const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
+    ShownUnordered(purpose);
+    if (purpose == Purpose::Covering) return shown;
 
     // Each widget's place in the order is worked out once, and the widgets, which are large, move once.
     struct Place {
