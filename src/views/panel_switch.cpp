@@ -29,6 +29,13 @@ const PanelSwitch* PanelSwitch::Of(const Behaviour& owner) {
     return found == AllSwitches().end() ? nullptr : *found;
 }
 
+std::unordered_map<const Behaviour*, const PanelSwitch*> PanelSwitch::ByOwner() {
+    std::unordered_map<const Behaviour*, const PanelSwitch*> byOwner;
+    // The first of an owner's switches, as `Of` finds it.
+    for (const PanelSwitch* one : AllSwitches()) byOwner.emplace(one->owner, one);
+    return byOwner;
+}
+
 Ref<SceneObject> PanelSwitch::Panel() const { return panel ? panel : owner->GetSceneObject(); }
 
 bool PanelSwitch::Show() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 
 #include "engine/scene/behaviour.h"
 
@@ -37,6 +38,8 @@ public:
 
     /// The switch of a view, for checks that look into templates; null for a behaviour that has none.
     static const PanelSwitch* Of(const Behaviour& owner);
+    /// Every switch there is, with the behaviour that owns it, for a look over many behaviours at once.
+    static std::unordered_map<const Behaviour*, const PanelSwitch*> ByOwner();
     /// Scaled seconds from a hide to the panel's switching off, or `staysActive`.
     float HideDelay() const { return hideDelay; }
 

@@ -15,6 +15,21 @@ constexpr double scanSeconds = 1;
 /// A panel's blocker may take this long to cover the screen.
 constexpr double coverSeconds = 0.5;
 
+/// Every behaviour of the loaded scenes, inactive ones too, in the order of a walk over their trees. It takes no
+/// reference to those it passes over: they are most of a floor, and a look with one each cost a tenth of the game's
+/// own work.
+template <class Visit>
+void ForEachBehaviour(const SceneObject& object, const Visit& visit) {
+    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) visit(behaviour.get());
+    for (const SceneObject* child : object.Children()) ForEachBehaviour(*child, visit);
+}
+
+template <class Visit>
+void ForEachBehaviour(const Visit& visit) {
+    for (Ref<Scene> scene : Scenes::Loaded())
+        for (const SceneObject* root : scene->Roots()) ForEachBehaviour(*root, visit);
+}
+
 }  // namespace
 
 void PanelWatch::NoteTap(double now) {
@@ -30,16 +45,19 @@ bool PanelWatch::IsOpen(const Watched& one) const {
 
 void PanelWatch::Rescan(bool countsOpenOnes) {
     std::erase_if(watched, [](const Watched& one) { return !one.owner; });
-    for (const Ref<Behaviour>& behaviour : Scenes::FindAll<Behaviour>(true)) {
-        const PanelSwitch* panelSwitch = PanelSwitch::Of(*behaviour);
-        const bool isAdCard = dynamic_cast<const LocalAdCard*>(behaviour.Get()) != nullptr;
-        if ((!panelSwitch && !isAdCard) || std::ranges::find(watched, behaviour, &Watched::owner) != watched.end())
-            continue;
+    const std::unordered_map<const Behaviour*, const PanelSwitch*> switches = PanelSwitch::ByOwner();
+    ForEachBehaviour([&](Behaviour* behaviour) {
+        const auto found = switches.find(behaviour);
+        const PanelSwitch* panelSwitch = found == switches.end() ? nullptr : found->second;
+        const bool isAdCard = dynamic_cast<const LocalAdCard*>(behaviour) != nullptr;
+        if ((!panelSwitch && !isAdCard) ||
+            std::ranges::find(watched, behaviour, [](const Watched& one) { return one.owner.Get(); }) != watched.end())
+            return;
         Watched one{behaviour, panelSwitch};
         // A panel that came with a new scene and is up already came up by itself.
         one.wasOpen = !countsOpenOnes && IsOpen(one);
         watched.push_back(one);
-    }
+    });
 }
 
 std::vector<std::string> PanelWatch::Look(double now) {

@@ -78,7 +78,7 @@ void WidgetModule::GiveWay() {
     if (!isAnyGivingWay) return;
 
     isJudgingWay = true;
-    const std::vector<ShownWidget>& all = Shown(Purpose::Picking);
+    const std::vector<ShownWidget>& all = ShownUnordered(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
     // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.

@@ -45,18 +45,19 @@ void WidgetModule::UpdateLayout() {
     RunQueuedLayouts();
 }
 
-const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
+const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
     UpdateLayout();
     shown.clear();
-    std::unordered_map<const Canvas*, float> nearness;
+    nearness.clear();
     const bool isCovering = purpose == Purpose::Covering;
     for (Ref<Canvas> canvas : canvases) {
-        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        // A canvas inside another is walked with it.
+        if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() != canvas.Get()) continue;
         // The world's signs are most of the widgets, and need working out where they stand.
-        if (isCovering && (&canvas->Root() != canvas.Get() || canvas->space == CanvasSpace::World)) continue;
+        if (isCovering && canvas->space == CanvasSpace::World) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
         nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
-        if (!mapping || &canvas->Root() != canvas.Get()) continue;
+        if (!mapping) continue;
         WidgetState state;
         state.mapping = *mapping;
         if (!isJudgingWay && canvas->givesWay) state.alpha = canvas->presence;
@@ -65,7 +66,18 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
         state.isForDrawing = purpose != Purpose::Picking;
         Collect(canvas->Self(), state);
     }
-    if (isCovering) return shown;
+    return shown;
+}
+
+const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
+    ShownUnordered(purpose);
+    if (purpose == Purpose::Covering) return shown;
+    // Where a canvas inside another stands only orders what it holds.
+    for (Ref<Canvas> canvas : canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() == canvas.Get()) continue;
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+    }
 
     // Each widget's place in the order is worked out once, and the widgets, which are large, move once.
     struct Place {

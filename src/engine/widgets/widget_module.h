@@ -47,6 +47,9 @@ public:
     const std::vector<SolidWidget>& SolidOnScreen();
 
 private:
+    /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs
+    /// as much as a tenth of the walk.
+    const std::vector<ShownWidget>& ShownUnordered(Purpose purpose);
     void Collect(const SceneObject& object, WidgetState state);
     /// Adds the item when it is an image or a text of a screen canvas that is drawn at least half opaque. Lives in
     /// widgets.cpp.
@@ -59,6 +62,8 @@ private:
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
+    /// How near each canvas of `shown` is, for the sort; kept for its room.
+    std::unordered_map<const Canvas*, float> nearness;
     /// Where `shown` is sorted into, kept for its room.
     std::vector<ShownWidget> sorting;
     /// Lists what has given way too, so that it can be seen when it is clear again.
