@@ -6,6 +6,8 @@
 #include "model/components/hud_components.h"
 #include "model/components/player_input_component.h"
 #include "model/components/virtual_pad_ui.h"
+#include "model/definitions/floor_group.h"
+#include "model/save/floor_save_data.h"
 #include "support/playtest.h"
 #include "systems/framework/tween_system.h"
 #include "systems/world/camera_system.h"
@@ -31,7 +33,7 @@ TEST(Steering, OnlyTheDirectionOfADragCountsAndTheCameraKeepsPace) {
     for (auto [drag, way] :
          {std::pair{Vec2{200, 0}, Axis::right}, {{0, -3}, Axis::forward}, {{-30, 40}, {-0.6f, 0, -0.8f}}}) {
         Drag(game, drag);
-        game.Wait(0.25f);
+        game.Wait(0.4f);
         // Physics steps at another rate than the picture, which must not show as a stutter.
         for (int frame = 0; frame < 12; ++frame) {
             const Vec3 before = game.PlayerPosition();
@@ -43,6 +45,33 @@ TEST(Steering, OnlyTheDirectionOfADragCountsAndTheCameraKeepsPace) {
         game.Up();
         EXPECT_EQ(mover.currentMoveSpeed, 0);
     }
+}
+
+// A mouse or a finger held for a quarter of a second must not carry him across a pad, which is two units wide.
+TEST(Steering, ANudgeMovesHimAShortWaySoThatHeComesToRestOnThePadWithAMinerInTow) {
+    Playtest game{". . . . . . . . . . .", ". . . . . T . . . . .", ". . . . . . . . . . .", ". . . . . P . . . . ."};
+    game.SavedFloor().minerCount = 1;
+    game.ReloadScene();
+    const Ref<CurrencyDefinition> coin = game.Hub().getCurrentFloorGroup()->coinCurrency;
+    game.Hub().onSetCurrency(coin, 100'000);
+    const Vec3 pad = Playtest::Cell(5, 2);
+    game.Walk(pad - Vec3{2.4f, 0, 0});
+    game.Wait(1);
+    ASSERT_EQ(game.SavedFloor().minerCount, 1);
+
+    for (int nudge = 0; nudge < 3 && game.PlayerPosition().x < pad.x - 0.6f; ++nudge) {
+        const Vec3 before = game.PlayerPosition();
+        Drag(game, {10, 0});
+        game.Wait(0.25f);
+        game.Up();
+        game.Wait(0.3f);
+        EXPECT_LT(Distance(game.PlayerPosition(), before), 1) << "half the pad's width at most";
+    }
+    const Vec3 rest = game.PlayerPosition();
+    EXPECT_LT(Distance(rest, pad), 1);
+    game.Wait(3);
+    EXPECT_EQ(game.SavedFloor().minerCount, 2) << "he stood on the pad, where the miner who follows him waits too";
+    EXPECT_EQ(game.PlayerPosition(), rest);
 }
 
 TEST(Steering, TheJoystickStaysInReachAndACancelledTouchStopsThePlayer) {
