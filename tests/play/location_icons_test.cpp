@@ -2,7 +2,9 @@
 
 #include "drive/autoplay/autoplayer.h"
 #include "engine/animation/animator.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "model/components/location_component.h"
@@ -43,6 +45,27 @@ TEST_F(LocationIcons, HideNearbyAndOtherwisePointFromInsideTheScreen) {
         EXPECT_GT(glm::dot(Vec2(-icon.gpsIcon->Self().Up()), onScreen), 0.9f) << way.x << ", " << way.z;
         EXPECT_TRUE(icon.animator->GetBool("boo_minimized"));
     }
+}
+
+// Between the top of the screen and the bars lies a band where a place is on screen but its marker cannot stand over
+// it; there the marker points up at the place rather than lying whole over what is below the bars.
+TEST_F(LocationIcons, PointsAtAPlaceUnderTheTopBars) {
+    const LocationUIComponent& overlay = game.First<LocationUIComponent>();
+    const Vec2 size = icon.Size() * Canvas::ScaleFactor();
+    const float top = Screen::Size().y - size.y;                                      // higher up counts as off screen
+    const float kept = Screen::Size().y - size.y / 2 - overlay.calibratedPaddingTop;  // the highest a marker goes
+    ASSERT_GT(top - size.y / 4 - kept, std::max(size.x, size.y) / 2) << "a band wider than the marker";
+    float ahead = 10.5f;
+    const auto height = [&](float z) {
+        return Camera::Main()->WorldToScreenPoint(game.PlayerPosition() + Vec3{0, 0, z}).y;
+    };
+    while (height(ahead) < top - size.y / 4 && ahead < 60) ahead += 0.05f;
+    ASSERT_LT(height(ahead), top) << "a place in the band under the bars";
+
+    PutFlag({0, 0, ahead});
+    EXPECT_TRUE(icon.animator->GetBool("boo_minimized"));
+    EXPECT_GT(Vec2(-icon.gpsIcon->Self().Up()).y, 0.9f) << "pointing up";
+    EXPECT_LT(icon.rt->Self().Position().y, height(ahead));
 }
 
 // On the first floor, once its columns of buttons have come, they reach further in than the overlay's paddings allow

@@ -136,10 +136,15 @@ void LocationUISystem::UpdateIcon(const LocationComponent& location, LocationIco
         high.x = std::min(high.x, free->max.x - reach);
     }
     const Vec2 place = point.z < 0 ? high - Vec2(point) : Vec2(point);
-    icon.rt->Self().SetPosition({Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y), 0});
-    TurnPointer(icon, isOutside ? std::optional(point) : std::nullopt, deltaTime);
+    const Vec2 kept{Clamp(place.x, low.x, high.x), Clamp(place.y, low.y, high.y)};
+    icon.rt->Self().SetPosition({kept.x, kept.y, 0});
+    // A place under a bar or a column is on screen, but its marker, kept clear of them, no longer stands over it: shown
+    // whole there it would claim whatever it lies on (the drill's over the lift), so it points the way as off screen.
+    const bool isPushedOff = point.z >= 0 && Distance(kept, Vec2(point)) > std::max(size.x, size.y) / 2;
+    const bool isPointing = isOutside || isPushedOff;
+    TurnPointer(icon, isPointing ? std::optional(point) : std::nullopt, deltaTime);
 
-    icon.animator->SetBool("boo_minimized", isOutside);
+    icon.animator->SetBool("boo_minimized", isPointing);
     const int ownDistance = location.overrideIconCloseDistance;
     Show(icon, distance >= (ownDistance > 0 ? ownDistance : LocationUIComponent::ICON_CLOSE_DISTANCE));
 }
