@@ -125,5 +125,21 @@ TEST(Walking, GoesRoundObstaclesAndOverBridgesButNeverOffTheGround) {
     }
 }
 
+// The ledge is drawn as one slanted line; walking straight down beside it, the miner slides along it as it looks,
+// where blocks of whole cells stopped him on the first step of their staircase.
+TEST(Walking, SlidesAlongASlantedLedge) {
+    Playtest game{". . . . . . . .", "# . . . . . . .", "# # . P . . . .", "# # # . . . . .",
+                  "# # # # . . . .", "# # # # # . . .", "# # # # # # . .", "# # # # # # # ."};
+    game.Down({270, 600});
+    game.Move({270, 700});
+    game.Wait(1.5f);
+    game.Up();
+    const Vec3 at = game.PlayerPosition();
+    EXPECT_LE(game.Hub().getFloorTilePos(at).z, Playtest::Cell(0, 5).z) << "down to the sixth row";
+    // In cells, the slant runs half a cell below the line of the walls' top right corners.
+    const Vec2 inCells{at.x / 2 - 0.5f, 0.5f - at.z / 2};
+    EXPECT_LT(inCells.y, inCells.x + 0.5f) << "and still on the open side of it";
+}
+
 }  // namespace
 }  // namespace Velmora

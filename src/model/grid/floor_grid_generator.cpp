@@ -1,11 +1,10 @@
 #include "model/grid/floor_grid_generator.h"
 
-#include <set>
-
 #include "base/fields.h"
 #include "base/log.h"
 #include "engine/physics/collider.h"
 #include "model/game_constants.h"
+#include "model/grid/fence_outline.h"
 #include "model/grid/floor_grid_settings.h"
 #include "model/grid/floor_grid_utility.h"
 #include "model/grid/terrain_renderer.h"
@@ -71,23 +70,20 @@ void FloorGridGenerator::GenerateWalkableArea(const FloorGrid& floorGrid) {
 }
 
 void FloorGridGenerator::GenerateFence(const std::vector<Vec2Int>& walkableCells) {
-    // By row and then column, so that the cells of a run follow one another and can share a box.
-    std::set<std::pair<int, int>> closed;
-    for (Vec2Int cell : walkableCells)
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x) closed.emplace(cell.y + y, cell.x + x);
-    for (Vec2Int cell : walkableCells) closed.erase({cell.y, cell.x});
-
+    // Each piece of the outline is the face of a slab that reaches half a cell into what cannot be walked on.
+    const float depth = cellSize.x / 2;
+    const auto toWorld = [this](Vec2 inCells) {
+        return Vec3{cellSize.x * (0.5f + inCells.x), 0, cellSize.z * (0.5f - inCells.y)};
+    };
     EmptyAtOnce(fenceParent);
-    while (!closed.empty()) {
-        const auto [row, column] = *closed.begin();
-        int length = 0;
-        while (closed.erase({row, column + length})) ++length;
-        const Ref<SceneObject> run = SceneObject::Create("Fence", fenceParent);
-        run->tag = Tags::wall;
-        const Vec3 first = FloorGridUtility::CellToWorld({column, row}, cellSize);
-        run->SetPosition(first + Axis::right * (cellSize.x * (length - 1) / 2));
-        run->Add<BoxCollider>()->SetSize({cellSize.x * length, fenceHeight * 2, cellSize.z});
+    for (const FenceSegment& piece : FenceOutline(walkableCells)) {
+        const Vec3 from = toWorld(piece.from), to = toWorld(piece.to);
+        const Vec3 open = Normalized(Vec3{piece.open.x * cellSize.x, 0, -piece.open.y * cellSize.z});
+        const Ref<SceneObject> slab = SceneObject::Create("Fence", fenceParent);
+        slab->tag = Tags::wall;
+        slab->SetPosition((from + to) / 2.0f - open * (depth / 2));
+        slab->SetRotation(LookRotation(open));
+        slab->Add<BoxCollider>()->SetSize({Distance(from, to), fenceHeight * 2, depth});
     }
 }
 
