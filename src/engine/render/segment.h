@@ -13,8 +13,9 @@ struct Segment {
     /// What the tests give when the segment misses: above 1, the far end.
     static constexpr float missed = 2;
 
-    Vec3 from, way, inverse;
+    Vec3 from{0}, way{0}, inverse{0};
 
+    Segment() = default;
     Segment(Vec3 start, Vec3 end) : from(start), way(end - start) {
         for (int axis = 0; axis < 3; axis++) inverse[axis] = std::abs(way[axis]) < 1e-9f ? 0 : 1 / way[axis];
     }

@@ -1,5 +1,6 @@
 #include "engine/render/sight_lines.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/render/mesh_renderer.h"
@@ -46,7 +47,7 @@ Bounds WorldBox(MeshRenderer& renderer) {
 }
 
 /// A bit for each line that enters the box.
-uint64_t LinesInto(const Bounds& box, const std::vector<Segment>& lines) {
+uint64_t LinesInto(const Bounds& box, std::span<const Segment> lines) {
     uint64_t entering = 0;
     for (size_t index = 0; index < lines.size(); index++)
         if (lines[index].EntryInto(box) <= 1) entering |= uint64_t{1} << index;
@@ -73,14 +74,14 @@ std::vector<SightLines::Blocker> SightLines::Blockers(Vec3 eye, std::span<const 
                                                       Fading fading) {
     if (points.size() > mostPoints) throw std::invalid_argument("Too many points for one look");
     std::vector<Blocker> blockers;
-    std::vector<Segment> lines;
-    lines.reserve(points.size());
-    for (Vec3 point : points) lines.emplace_back(point, eye);
+    // On the stack, as a look is made every frame.
+    std::array<Segment, mostPoints> lines;
+    for (size_t index = 0; index < points.size(); index++) lines[index] = {points[index], eye};
     for (MeshRenderer* renderer : Engine::Get<RenderScene>().meshes.Along(points, eye)) {
         if (!IsSolid(*renderer, fading) || IsUnder(*renderer, skip)) continue;
         // The tree's boxes leave room around each mesh and hold all the lines at once, so many of the lines that
         // reach here pass beside the mesh's own box, which is far cheaper to tell than a walk of its triangles.
-        const uint64_t near = LinesInto(WorldBox(*renderer), lines);
+        const uint64_t near = LinesInto(WorldBox(*renderer), std::span{lines}.first(points.size()));
         if (near == 0) continue;
         const InMeshSpace space(*renderer);
         uint64_t hidden = 0;
