@@ -20,6 +20,16 @@ constexpr float farthestAhead = 1.5f;
 btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 
+/// How many reads ahead a renderer, and then its object, is asked for.
+constexpr size_t rendererAhead = 8, objectAhead = 4;
+
+/// Asks for all of an object's memory before it is needed.
+template <class T>
+void Prefetch(const T& object) {
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 struct Gatherer : btDbvt::ICollide {
     explicit Gatherer(std::vector<int>& found) : found(found) { found.clear(); }
     using ICollide::Process;
@@ -92,9 +102,16 @@ void MeshSpace::Read(int index) {
 }
 
 void MeshSpace::Refresh() {
-    for (int index : staleEntries) {
-        entries[index].isStale = false;
-        if (entries[index].renderer) Read(index);
+    // What moves lies all over memory, and each read waits for its renderer and then for its object: asked for a
+    // few reads ahead, those waits overlap. An object is asked for later, as finding it takes its renderer.
+    const auto rendererAt = [this](size_t at) { return entries[staleEntries[at]].renderer; };
+    for (size_t at = 0; at < staleEntries.size(); at++) {
+        if (at + rendererAhead < staleEntries.size())
+            if (const MeshRenderer* renderer = rendererAt(at + rendererAhead)) Prefetch(*renderer);
+        if (at + objectAhead < staleEntries.size())
+            if (const MeshRenderer* renderer = rendererAt(at + objectAhead)) Prefetch(renderer->Self());
+        entries[staleEntries[at]].isStale = false;
+        if (rendererAt(at)) Read(staleEntries[at]);
     }
     staleEntries.clear();
     std::erase_if(meshless, [this](int index) {

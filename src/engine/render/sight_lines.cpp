@@ -1,14 +1,16 @@
 #include "engine/render/sight_lines.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/segment.h"
 
 namespace Velmora {
 namespace {
 
-constexpr float missed = 2;
+constexpr float missed = Segment::missed;
 
 bool IsUnder(const MeshRenderer& renderer, const SceneObject* skip) {
     return skip && renderer.Self().IsChildOf(const_cast<SceneObject*>(skip));
@@ -36,6 +38,22 @@ struct InMeshSpace {
     const TriangleTree* triangles = nullptr;
 };
 
+/// Around what the mesh draws where it is now, with a hair to spare for rounding, so that a line that misses it meets
+/// none of its triangles.
+Bounds WorldBox(MeshRenderer& renderer) {
+    constexpr float spare = 1e-3f;
+    const Bounds box = renderer.mesh->LocalBounds().Transformed(renderer.Self().WorldMatrix());
+    return {box.min - spare, box.max + spare};
+}
+
+/// A bit for each line that enters the box.
+uint64_t LinesInto(const Bounds& box, std::span<const Segment> lines) {
+    uint64_t entering = 0;
+    for (size_t index = 0; index < lines.size(); index++)
+        if (lines[index].EntryInto(box) <= 1) entering |= uint64_t{1} << index;
+    return entering;
+}
+
 }  // namespace
 
 bool SightLines::IsSolid(const MeshRenderer& renderer, Fading fading) {
@@ -56,12 +74,19 @@ std::vector<SightLines::Blocker> SightLines::Blockers(Vec3 eye, std::span<const 
                                                       Fading fading) {
     if (points.size() > mostPoints) throw std::invalid_argument("Too many points for one look");
     std::vector<Blocker> blockers;
+    // On the stack, as a look is made every frame.
+    std::array<Segment, mostPoints> lines;
+    for (size_t index = 0; index < points.size(); index++) lines[index] = {points[index], eye};
     for (MeshRenderer* renderer : Engine::Get<RenderScene>().meshes.Along(points, eye)) {
         if (!IsSolid(*renderer, fading) || IsUnder(*renderer, skip)) continue;
+        // The tree's boxes leave room around each mesh and hold all the lines at once, so many of the lines that
+        // reach here pass beside the mesh's own box, which is far cheaper to tell than a walk of its triangles.
+        const uint64_t near = LinesInto(WorldBox(*renderer), std::span{lines}.first(points.size()));
+        if (near == 0) continue;
         const InMeshSpace space(*renderer);
         uint64_t hidden = 0;
         for (size_t index = 0; index < points.size(); index++)
-            if (space.Crosses(points[index], eye)) hidden |= uint64_t{1} << index;
+            if (((near >> index) & 1) && space.Crosses(points[index], eye)) hidden |= uint64_t{1} << index;
         if (hidden != 0) blockers.push_back({renderer, hidden});
     }
     return blockers;

@@ -3,57 +3,17 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/render/segment.h"
+
 namespace Velmora {
 namespace {
 
-constexpr float missed = 2;
+constexpr float missed = Segment::missed;
 /// Triangles in a leaf: fewer make a deeper tree, more make more tests.
 constexpr uint32_t leafSize = 4;
 
 Bounds Around(Vec3 a, Vec3 b, Vec3 c) { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
 Bounds Joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
-/// A segment, with what the box tests need worked out once.
-struct Segment {
-    Vec3 from, way, inverse;
-
-    Segment(Vec3 start, Vec3 end) : from(start), way(end - start) {
-        for (int axis = 0; axis < 3; axis++) inverse[axis] = std::abs(way[axis]) < 1e-9f ? 0 : 1 / way[axis];
-    }
-
-    /// Where it enters the box, from 0 to `limit`, or `missed`.
-    float EntryInto(const Bounds& box, float limit) const {
-        float enter = 0, leave = limit;
-        for (int axis = 0; axis < 3; axis++) {
-            if (inverse[axis] == 0) {
-                if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return missed;
-                continue;
-            }
-            float near = (box.min[axis] - from[axis]) * inverse[axis],
-                  far = (box.max[axis] - from[axis]) * inverse[axis];
-            if (near > far) std::swap(near, far);
-            enter = std::max(enter, near);
-            leave = std::min(leave, far);
-            if (enter > leave) return missed;
-        }
-        return enter;
-    }
-
-    /// Both faces count: what is seen from behind hides as well.
-    float Crossing(Vec3 a, Vec3 b, Vec3 c) const {
-        const Vec3 ab = b - a, ac = c - a, across = glm::cross(way, ac);
-        const float determinant = glm::dot(ab, across);
-        if (std::abs(determinant) < 1e-12f) return missed;
-        const Vec3 start = from - a;
-        const float u = glm::dot(start, across) / determinant;
-        if (u < 0 || u > 1) return missed;
-        const Vec3 up = glm::cross(start, ab);
-        const float v = glm::dot(way, up) / determinant;
-        if (v < 0 || u + v > 1) return missed;
-        const float at = glm::dot(ac, up) / determinant;
-        return at >= 0 && at <= 1 ? at : missed;
-    }
-};
 
 }  // namespace
 

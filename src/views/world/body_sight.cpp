@@ -59,13 +59,16 @@ std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camer
 
 const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera& camera, float lead) {
     if (IsMadeFor(body, camera) && made.lead == lead) return made.lines;
-    made = {Time::FrameCount(),
-            const_cast<SceneObject*>(&body),
-            const_cast<Camera*>(&camera),
-            camera.Self().Position(),
-            lead,
-            {}};
+    made.frame = Time::FrameCount();
+    made.body = const_cast<SceneObject*>(&body);
+    made.camera = const_cast<Camera*>(&camera);
+    made.eye = camera.Self().Position();
+    made.lead = lead;
+    // Emptied rather than made anew, so that the lists of every frame take the room of the last.
     Lines& lines = made.lines;
+    lines.points.clear();
+    lines.blockers.clear();
+    lines.ownCount = 0;
     const std::optional<Bounds> box = BoxAround(body);
     if (!box) return lines;
     AddPoints(*box, camera, 0, lines.points);

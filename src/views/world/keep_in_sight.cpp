@@ -27,7 +27,7 @@ void KeepInSight::Describe(Fields& fields) {
 void KeepInSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !body) return;
-    std::vector<MeshRenderer*> inTheWay;
+    inTheWay.clear();
     // The body's own points and those around them, so that nothing thin slips between those around it.
     for (const auto& [renderer, points] : BodySight::LinesTo(*body, *camera, lead).blockers)
         if (renderer) inTheWay.push_back(renderer.Get());
@@ -37,15 +37,21 @@ void KeepInSight::LateUpdate() {
             for (const Ref<MeshRenderer>& renderer : carried->GetAllInChildren<MeshRenderer>())
                 inTheWay.push_back(renderer.Get());
     }
+    // A carried stack puts dozens of meshes on both lists, so each is looked up in order rather than searched.
+    std::ranges::sort(inTheWay);
+    inTheWay.erase(std::ranges::unique(inTheWay).begin(), inTheWay.end());
+    fadedBefore.clear();
+    for (const Ref<MeshRenderer>& renderer : faded) fadedBefore.push_back(renderer.Get());
+    std::ranges::sort(fadedBefore);
     for (MeshRenderer* renderer : inTheWay)
-        if (std::ranges::find(faded, renderer, &Ref<MeshRenderer>::Get) == faded.end()) faded.emplace_back(renderer);
+        if (!std::ranges::binary_search(fadedBefore, renderer)) faded.emplace_back(renderer);
 
     // Time that stands still must not leave a building faded.
     const float span = (1 - alpha) * Time::UnscaledDeltaTime();
     const float out = span / std::max(fadeTime, 1e-3f), back = span / std::max(returnTime, 1e-3f);
     std::erase_if(faded, [&](const Ref<MeshRenderer>& renderer) {
         if (!renderer) return true;
-        const bool isInTheWay = std::ranges::find(inTheWay, renderer.Get()) != inTheWay.end();
+        const bool isInTheWay = std::ranges::binary_search(inTheWay, renderer.Get());
         renderer->fade = isInTheWay ? std::max(alpha, renderer->fade - out) : std::min(1.0f, renderer->fade + back);
         return renderer->fade >= 1;
     });

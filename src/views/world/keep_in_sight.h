@@ -39,6 +39,8 @@ private:
 
     /// What is faded now, or on its way back. Run-time state.
     std::vector<Ref<MeshRenderer>> faded;
+    /// Of a frame, kept so that their room is reused: what stands in the way, and what was faded before, in order.
+    std::vector<MeshRenderer*> inTheWay, fadedBefore;
 };
 
 }  // namespace Velmora

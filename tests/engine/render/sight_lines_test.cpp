@@ -89,6 +89,30 @@ TEST_F(SightLinesTest, EachBlockerIsNamedOnceWithThePointsThatItHides) {
     EXPECT_EQ(SightLines::Hidden(eye, points, nullptr), (std::vector<bool>{true, true, false}));
 }
 
+// A look passes over a mesh whose own box its lines miss, which must tell the same as following each line through its
+// triangles, however the mesh is turned, stretched and placed.
+TEST_F(SightLinesTest, ALookFindsWhatEachLineMeetsWhereverTheMeshIsTurned) {
+    MeshRenderer& block = *engine.Spawn("Block")->Get<MeshRenderer>();
+    Dice dice{11};
+    std::vector<Vec3> points;
+    for (int index = 0; index < 24; index++) points.push_back(point + dice.InCube() * Vec3{2, 0.5f, 2});
+    int hiddenCount = 0;
+    for (int pose = 0; pose < 100; pose++) {
+        block.Self().SetPosition(Lerp(point, eye, dice.Value()) + dice.InCube());
+        block.Self().SetRotation(AngleAxis(180 * dice.Signed(), dice.OnSphere()));
+        block.Self().SetLocalScale(Vec3{0.1f} + 2.0f * glm::abs(dice.InCube()));
+        engine.RunFrames();
+        const std::vector<bool> hidden = SightLines::Hidden(eye, points, nullptr);
+        for (size_t index = 0; index < points.size(); index++) {
+            EXPECT_EQ(hidden[index], SightLines::FirstCrossing(block, points[index], eye) <= 1)
+                << "pose " << pose << ", point " << index;
+            hiddenCount += hidden[index];
+        }
+    }
+    EXPECT_GT(hiddenCount, 100) << "enough of the lines meet the block to tell";
+    EXPECT_LT(hiddenCount, 2300) << "and enough miss it";
+}
+
 // Only the triangles near a line are tested, which must find the same first crossing as testing all of them.
 TEST_F(SightLinesTest, ALineMeetsARoundMeshWhereItsSurfaceIs) {
     MeshRenderer& ball = *engine.Spawn("Block")->Get<MeshRenderer>();
