@@ -32,7 +32,10 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     // waits to be mended.
     SaveGeneration next{committed.generation + 1, {}, {}};
     needsWrite = true;
-    if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next) || !Commit(io, next)) return false;
+    // While the save folder holds the committed generation whole, the journal's copy of it is a spare one: a stop
+    // that damages it loses nothing, and the record tells the damage.
+    const auto journalCopy = isLiveWhole ? PendingSave::Copy::Spare : PendingSave::Copy::Only;
+    if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next, journalCopy) || !Commit(io, next)) return false;
     committed = next;
     needsWrite = false;
 

@@ -102,6 +102,18 @@ bool SaveJSONUtility::TrySaveToFile(const std::string& text, const std::string& 
     return Try([&] { Replace(filePath, text); });
 }
 
+bool SaveJSONUtility::TryOverwriteFile(const std::string& text, const std::string& filePath) {
+    return Try([&] {
+        try {
+            if (!files.FileExists(filePath)) return Replace(filePath, text);
+            if (files.Read(filePath) != text) files.Write(filePath, text);
+        } catch (const FileError&) {
+            // A file that cannot be read or written in place may still be replaced, or what is in the way set aside.
+            Replace(filePath, text);
+        }
+    });
+}
+
 bool SaveJSONUtility::LoadInto(Field record, const std::string& filePath, const SaveDataModels::SaveFormat& format) {
     try {
         const std::string text = files.FileExists(filePath) ? files.Read(filePath) : "";

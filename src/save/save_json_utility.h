@@ -28,6 +28,10 @@ public:
 
     /// The file ends wholly old or wholly new.
     bool TrySaveToFile(const std::string& text, const std::string& filePath);
+    /// For a file of which another whole copy is on the disk: one that is there already is written over in place,
+    /// which spares the rename and the sync of its folder, and a stop half way leaves it damaged. A new one is saved
+    /// as above, so that its name reaches the disk.
+    bool TryOverwriteFile(const std::string& text, const std::string& filePath);
 
     /// Null for a file that is missing or empty, and, with an error for the log, for one that cannot be used.
     template <class Record>

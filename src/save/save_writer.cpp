@@ -114,20 +114,22 @@ std::vector<std::string> PendingSave::Folders() const {
     return folders;
 }
 
-bool PendingSave::WriteFile(SaveJSONUtility& io, const std::string& target, const File& file,
-                            SaveGeneration& written) const {
-    if (file.text.empty() || !io.TrySaveToFile(file.text, PathIn(target, file.path))) return false;
+bool PendingSave::WriteFile(SaveJSONUtility& io, const std::string& target, const File& file, SaveGeneration& written,
+                            Copy copy) const {
+    if (file.text.empty()) return false;
+    const std::string path = PathIn(target, file.path);
+    if (!(copy == Copy::Spare ? io.TryOverwriteFile(file.text, path) : io.TrySaveToFile(file.text, path))) return false;
     written.files[file.path.substr(folder.size())] = DigestOf(file.text);
     return true;
 }
 
 void PendingSave::WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group,
-                             SaveGeneration& written) const {
+                             SaveGeneration& written, Copy copy) const {
     // A group folder loads when it has no files, or a header and a floors folder. Nothing between may be left.
     io.CreateFolder(PathIn(target, GetFloorsFolderPath(group.folder)));
-    WriteFile(io, target, group.header, written);
+    WriteFile(io, target, group.header, written, copy);
     if (!io.files.FileExists(PathIn(target, group.header.path))) return;
-    for (const File& floor : group.floors) WriteFile(io, target, floor, written);
+    for (const File& floor : group.floors) WriteFile(io, target, floor, written, copy);
 }
 
 bool PendingSave::Write(SaveJSONUtility& io) const {
@@ -141,18 +143,18 @@ void PendingSave::ReportConversionFailures(SaveJSONUtility& io) const {
     io.failures.insert(io.failures.end(), conversionFailures.begin(), conversionFailures.end());
 }
 
-bool PendingSave::WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written) const {
+bool PendingSave::WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written, Copy copy) const {
     const size_t earlierFailures = io.failures.size();
     written.folders = Folders();
     if (hasFloorTree) io.Try([&] { io.CreateFolder(target + GetFloorGroupListFloorGroupsFolderPath("")); });
-    for (const Group& group : groups) io.Try([&] { WriteGroup(io, target, group, written); });
-    for (const File& file : files) WriteFile(io, target, file, written);
+    for (const Group& group : groups) io.Try([&] { WriteGroup(io, target, group, written, copy); });
+    for (const File& file : files) WriteFile(io, target, file, written, copy);
 
     // Its tag tells how to read all the rest, so it changes only once all the rest has.
     const std::string storedVersion = io.GetSaveFileVersion(PathIn(target, playerInfo.path));
     const bool changesTag = !storedVersion.empty() && storedVersion != format.version;
     if (!changesTag || (conversionFailures.empty() && io.failures.size() == earlierFailures))
-        WriteFile(io, target, playerInfo, written);
+        WriteFile(io, target, playerInfo, written, copy);
     return io.failures.size() == earlierFailures;
 }
 

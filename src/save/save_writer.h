@@ -24,9 +24,12 @@ public:
     bool Write(SaveJSONUtility& io) const;
     /// Hands the records that could not be converted to the failures, once for the whole save.
     void ReportConversionFailures(SaveJSONUtility& io) const;
+    /// Whether the folder that a save is written into holds the only whole copy of the save before.
+    enum class Copy { Only, Spare };
     /// Writes the tree into another folder, and notes each file that holds its text there. True when nothing failed
-    /// on the disk.
-    bool WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written) const;
+    /// on the disk. A spare copy's files are written over in place.
+    bool WriteInto(SaveJSONUtility& io, const std::string& target, SaveGeneration& written,
+                   Copy copy = Copy::Only) const;
     /// Whether the folder holds this save already, so that writing it would change nothing.
     bool IsHeldBy(FileSystem& disk, const std::string& target) const;
     /// Whether this is one of its files, or the folder of one of its groups.
@@ -54,8 +57,10 @@ private:
     std::string PathIn(const std::string& target, const std::string& path) const;
     void ForEachFile(const std::function<void(const File&)>& visit) const;
     std::vector<std::string> Folders() const;
-    bool WriteFile(SaveJSONUtility& io, const std::string& target, const File& file, SaveGeneration& written) const;
-    void WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group, SaveGeneration& written) const;
+    bool WriteFile(SaveJSONUtility& io, const std::string& target, const File& file, SaveGeneration& written,
+                   Copy copy) const;
+    void WriteGroup(SaveJSONUtility& io, const std::string& target, const Group& group, SaveGeneration& written,
+                    Copy copy) const;
 
     const SaveFormat& format;
     std::string folder;

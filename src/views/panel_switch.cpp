@@ -15,11 +15,14 @@ std::vector<const PanelSwitch*>& AllSwitches() {
     return all;
 }
 
+uint64_t made = 0;
+
 }  // namespace
 
 PanelSwitch::PanelSwitch(Behaviour* owner, float hideDelay, OrderReset orderReset)
     : owner(owner), hideDelay(hideDelay), orderReset(orderReset) {
     AllSwitches().push_back(this);
+    ++made;
 }
 
 PanelSwitch::~PanelSwitch() { std::erase(AllSwitches(), this); }
@@ -35,6 +38,8 @@ std::unordered_map<const Behaviour*, const PanelSwitch*> PanelSwitch::ByOwner() 
     for (const PanelSwitch* one : AllSwitches()) byOwner.emplace(one->owner, one);
     return byOwner;
 }
+
+uint64_t PanelSwitch::MadeSoFar() { return made; }
 
 Ref<SceneObject> PanelSwitch::Panel() const { return panel ? panel : owner->GetSceneObject(); }
 

@@ -40,6 +40,9 @@ public:
     static const PanelSwitch* Of(const Behaviour& owner);
     /// Every switch there is, with the behaviour that owns it, for a look over many behaviours at once.
     static std::unordered_map<const Behaviour*, const PanelSwitch*> ByOwner();
+    /// How many switches have been made so far, so that a look over all behaviours can tell when it would find no new
+    /// one.
+    static uint64_t MadeSoFar();
     /// Scaled seconds from a hide to the panel's switching off, or `staysActive`.
     float HideDelay() const { return hideDelay; }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <numeric>
+#include <thread>
 
 #include "engine/platform/background_work.h"
 #include "engine/platform/preferences.h"
@@ -56,6 +60,30 @@ TEST(BackgroundWork, KeepsOrderWithinALaneAndDeliversInAFrameWhileAnotherLaneIsS
     EXPECT_EQ(told, "abc");
     EXPECT_THAT(engine.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
     server.set_value();
+}
+
+// A wait takes the jobs that the lane's thread has not begun, and both must never run two at once or out of turn.
+TEST(BackgroundWork, RunsOneJobOfALaneAtATimeInOrderWhicheverThreadTakesIt) {
+    TestEngine engine;
+    BackgroundWork& work = Engine::Get<BackgroundWork>();
+    constexpr int jobs = 3000;
+    std::atomic<int> running = 0, overlaps = 0;
+    std::vector<int> order;
+    for (int job = 0; job < jobs; ++job) {
+        work.Run(WorkLane::Files, [&, job] {
+            overlaps += running++ > 0;
+            // Some take long enough for the lane's thread to wake and reach for the next one.
+            if (job % 5 == 0) std::this_thread::sleep_for(std::chrono::microseconds(30));
+            order.push_back(job);
+            --running;
+        });
+        if (job % 3 == 0) work.WaitUntilIdle(WorkLane::Files);
+    }
+    work.WaitUntilIdle(WorkLane::Files);
+    EXPECT_EQ(overlaps, 0);
+    std::vector<int> given(jobs);
+    std::iota(given.begin(), given.end(), 0);
+    EXPECT_EQ(order, given);
 }
 
 }  // namespace

@@ -60,5 +60,17 @@ TEST(Interruptions, CountAPopUpThatNobodyAskedForButNotAMenuBehindItsButton) {
     EXPECT_EQ(game.stats.interruptions, 1);
 }
 
+// The panels are looked for again only once there can be new ones, and a scene loaded anew brings all new ones.
+TEST(Interruptions, CountThePanelsOfASceneLoadedAnew) {
+    Playtest game;
+    game.Wait(2);
+    game.ReloadScene();
+    game.stats = {};
+    Autoplay(game, 60, AutoGoal::PopUp);
+    ASSERT_TRUE(game.HasButton("NewStoneOk"));
+    game.Wait(1);
+    EXPECT_EQ(game.stats.interruptions, 1);
+}
+
 }  // namespace
 }  // namespace Velmora

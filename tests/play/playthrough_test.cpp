@@ -116,7 +116,8 @@ TEST(Playthrough, TheSameSeedGivesTheSameFiles) {
 }
 
 TEST(Playthrough, TheWholeMineIsClearedAndALevelledUpAreaIsClearedAgain) {
-    Playtest game;
+    // Two hours of play save some fifteen hundred times, and syncing those files to a disk took a sixth of the time.
+    Playtest game{{.keepsDataInMemory = true}};
     Autoplay(game, 4 * 3600, AutoGoal::AllFloors);
     EXPECT_EQ(game.SavedFloor().id, "magma_04");
 

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <filesystem>
+
 #include "app/game_main.h"
 #include "drive/walker.h"
 #include "model/grid/floor_grid_utility.h"
@@ -34,9 +36,19 @@ DriveOptions OptionsFor(const PlaytestSetup& setup, const std::string& dataFolde
     return options;
 }
 
+std::string DataFolderParent(const PlaytestSetup& setup) {
+    // Linux keeps this one in memory.
+    const std::string inMemory = "/dev/shm";
+    if (setup.keepsDataInMemory && std::filesystem::is_directory(inMemory)) return inMemory;
+    return std::filesystem::temp_directory_path();
+}
+
 }  // namespace
 
-Playtest::Playtest(const PlaytestSetup& setup) : DrivenGame(OptionsFor(setup, dataFolder.path)) {
+PlaytestSurroundings::PlaytestSurroundings(const PlaytestSetup& setup) : dataFolder(DataFolderParent(setup)) {}
+
+Playtest::Playtest(const PlaytestSetup& setup)
+    : PlaytestSurroundings(setup), DrivenGame(OptionsFor(setup, dataFolder.path)) {
     if (setup.start) Restart();
 }
 

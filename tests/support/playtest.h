@@ -35,12 +35,17 @@ struct PlaytestSetup {
     uint32_t seed = 1;
     DateTime clock = ManualClock{}.now;
     FileSystem* fileSystem = nullptr;
+    /// Puts the data folder in memory where the system has a folder for that: the files are the same and are written
+    /// the same way, but syncing them costs nothing. For a long play that tries the game, not the disk.
+    bool keepsDataInMemory = false;
     /// False leaves the start to the test, which may first fill the data folder.
     bool start = true;
 };
 
 /// What has to outlast the game.
 struct PlaytestSurroundings {
+    explicit PlaytestSurroundings(const PlaytestSetup& setup);
+
     LogWatch log;
     TemporaryFolder dataFolder;
 };

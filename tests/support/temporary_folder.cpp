@@ -6,7 +6,9 @@
 
 namespace Velmora {
 
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "velmora-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const std::string& parent) : path(std::filesystem::path(parent) / "velmora-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::runtime_error("Could not make a temporary folder");
 }
 

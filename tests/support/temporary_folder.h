@@ -6,7 +6,10 @@
 namespace Velmora {
 
 struct TemporaryFolder {
+    /// In the system's folder for temporary files.
     TemporaryFolder();
+    /// In this folder, which must exist.
+    explicit TemporaryFolder(const std::string& parent);
     TemporaryFolder(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 

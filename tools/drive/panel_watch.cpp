@@ -43,8 +43,16 @@ bool PanelWatch::IsOpen(const Watched& one) const {
     return one.panelSwitch->IsShowing() && one.owner->Self().IsActiveInHierarchy();
 }
 
+bool PanelWatch::MayHaveNewPanels() const {
+    return PanelSwitch::MadeSoFar() != switchesAtScan || Scenes::Loaded() != scenesAtScan;
+}
+
 void PanelWatch::Rescan(bool countsOpenOnes) {
     std::erase_if(watched, [](const Watched& one) { return !one.owner; });
+    // Most of a floor's objects are no panel, and the walk over them all costs a share of a frame's work.
+    if (!MayHaveNewPanels()) return;
+    switchesAtScan = PanelSwitch::MadeSoFar();
+    scenesAtScan = Scenes::Loaded();
     const std::unordered_map<const Behaviour*, const PanelSwitch*> switches = PanelSwitch::ByOwner();
     ForEachBehaviour([&](Behaviour* behaviour) {
         const auto found = switches.find(behaviour);

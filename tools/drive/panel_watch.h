@@ -30,6 +30,9 @@ private:
     };
 
     void Rescan(bool countsOpenOnes);
+    /// Whether a walk could find a panel that the last one did not: a switch has been made or a scene loaded since. The
+    /// ad card, which has no switch, comes with its scene.
+    bool MayHaveNewPanels() const;
     bool IsOpen(const Watched& watched) const;
 
     struct Opening {
@@ -39,6 +42,8 @@ private:
     };
 
     std::vector<Watched> watched;
+    uint64_t switchesAtScan = 0;
+    std::vector<Ref<Scene>> scenesAtScan;
     std::vector<Opening> unasked;
     double nextScan = 0;
     bool hasScanned = false;

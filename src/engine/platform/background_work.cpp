@@ -34,7 +34,14 @@ public:
 
     void WaitUntilIdle() {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return waiting.empty(); });
+        while (!waiting.empty()) {
+            // A job that the lane's thread has not taken yet runs here: this thread would only sleep meanwhile, and
+            // on a busy machine waking the other one can take longer than the job.
+            if (!isRunning)
+                RunFirst(lock);
+            else
+                changed.wait(lock);
+        }
     }
 
     std::list<Job> TakeDone() {
@@ -46,25 +53,33 @@ private:
     void Serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [this] { return isEnding || !waiting.empty(); });
+            changed.wait(lock, [this] { return !isRunning && (isEnding || !waiting.empty()); });
             if (waiting.empty()) return;
-            Job& job = waiting.front();
-            lock.unlock();
-            try {
-                job.work();
-            } catch (...) {
-                job.failure = std::current_exception();
-            }
-            lock.lock();
-            done.splice(done.end(), waiting, waiting.begin());
-            changed.notify_all();
+            RunFirst(lock);
         }
+    }
+
+    /// Runs the oldest job without the lock. Whichever thread runs it, one job of the lane runs at a time, in order.
+    void RunFirst(std::unique_lock<std::mutex>& lock) {
+        isRunning = true;
+        Job& job = waiting.front();
+        lock.unlock();
+        try {
+            job.work();
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+        lock.lock();
+        isRunning = false;
+        done.splice(done.end(), waiting, waiting.begin());
+        changed.notify_all();
     }
 
     std::mutex mutex;
     std::condition_variable changed;
     /// The running job stays at the front until it is done.
     std::list<Job> waiting;
+    bool isRunning = false;
     std::list<Job> done;
     bool isEnding = false;
     std::thread thread{&Worker::Serve, this};

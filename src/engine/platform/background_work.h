@@ -19,11 +19,13 @@ public:
     /// Completes every job that was given, without running what follows from them.
     ~BackgroundWork() override;
 
-    /// `work` runs on the lane's thread, so it touches no `Object`, no `Ref` and not the log; what it throws is logged
-    /// later. `then` follows on the main thread in either case. Both are destroyed on the main thread.
+    /// `work` runs on the lane's thread, or on one that waits for the lane, so it touches no `Object`, no `Ref` and not
+    /// the log; what it throws is logged later. `then` follows on the main thread in either case. Both are destroyed on
+    /// the main thread.
     void Run(WorkLane lane, std::function<void()> work, std::function<void()> then = {});
 
-    /// Blocks until the jobs are done. What follows from them still waits for the next frame.
+    /// Blocks until the jobs are done, and runs itself those that the lane's thread has not begun. What follows from
+    /// them still waits for the next frame.
     void WaitUntilIdle();
     void WaitUntilIdle(WorkLane lane);
 
