@@ -14,6 +14,13 @@
 namespace Velmora {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// How long the driver takes at most to write what it has compiled, on a machine with a little to spare. A step that
+/// the window's renderer draws before that compiles again on the main thread.
+constexpr auto writing = std::chrono::milliseconds(15);
+constexpr Clock::time_point notYet = Clock::time_point::max();
+
 std::string RememberedPath() {
     const std::string folder = DefaultCacheFolder("velmora");
     return folder.empty() ? folder : folder + "/precompiled";
@@ -39,7 +46,7 @@ bool IsRemembered(const std::string& driver) {
 }  // namespace
 
 Precompiler::Precompiler(Vec2Int pictureSize) {
-    for (std::atomic<bool>& step : compiled) step = true;
+    for (std::atomic<Clock::time_point>& step : compiled) step = Clock::time_point::min();
     if (!Gl::IsSoftwareRasteriser()) return;
     driver = DescribeDriver();
     if (IsRemembered(driver)) return;
@@ -50,7 +57,7 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (!window) break;
         Worker& worker = workers.emplace_back(Worker{window});
-        compiled[step - 1] = false;
+        compiled[step - 1] = notYet;
         // Making a context takes a few milliseconds, which the main thread is spared. What fails here only leaves the
         // window's renderer more to compile.
         worker.thread = std::thread([this, window, step, pictureSize] {
@@ -62,15 +69,17 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
                 SDL_GL_MakeCurrent(window, nullptr);
                 SDL_GL_DeleteContext(context);
             }
-            compiled[step - 1] = true;
+            compiled[step - 1] = Clock::now();
         });
     }
 }
 
-bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1); }
+bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1).load() <= Clock::now() - writing; }
 
 void Precompiler::FinishWhenDone() {
-    if (isFinished || !std::ranges::all_of(compiled, [](const std::atomic<bool>& step) { return step.load(); })) return;
+    if (isFinished || !std::ranges::all_of(
+                          compiled, [](const std::atomic<Clock::time_point>& step) { return step.load() != notYet; }))
+        return;
     isFinished = true;
     LetGo();
     if (workers.empty() || RememberedPath().empty()) return;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +28,8 @@ public:
 
     /// Whether it compiles at all: not for a graphics card, nor when a launch before has done it.
     bool IsAtWork() const { return !workers.empty(); }
-    /// Whether that step of the renderer's warm-up has been compiled, or failed to be. The last is what is faded.
+    /// Whether that step of the renderer's warm-up has been compiled, or failed to be, long enough ago for the driver
+    /// to have written it to disk, which it does a moment later on a thread of its own. The last is what is faded.
     bool HasCompiled(int step) const;
     /// Once every step has been compiled, lets the threads go and remembers it. Does nothing before, or again.
     void FinishWhenDone();
@@ -44,7 +46,8 @@ private:
     /// What the driver and the program are, and where the driver keeps what it compiles.
     std::string driver;
     std::vector<Worker> workers;
-    std::array<std::atomic<bool>, FrameRenderer::precompileStepCount> compiled;
+    /// When each step was done, on the steady clock, or its earliest time when there is nothing to wait for.
+    std::array<std::atomic<std::chrono::steady_clock::time_point>, FrameRenderer::precompileStepCount> compiled;
     bool isFinished = false;
 };
 
