@@ -52,8 +52,10 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
     if (IsRemembered(driver)) return;
     // The threads hold on to their workers.
     workers.reserve(FrameRenderer::precompileStepCount);
-    // One step each, side by side, as the driver compiles on the thread that draws.
-    for (int step = 1; step <= FrameRenderer::precompileStepCount; step++) {
+    // One step each, side by side, as the driver compiles on the thread that draws. The canvases first, as the first
+    // picture of all draws them.
+    for (int index = 0; index < FrameRenderer::precompileStepCount; index++) {
+        const int step = index == 0 ? FrameRenderer::interfaceStep : index;
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (!window) break;
         Worker& worker = workers.emplace_back(Worker{window});

@@ -29,7 +29,7 @@ public:
     /// Whether it compiles at all: not for a graphics card, nor when a launch before has done it.
     bool IsAtWork() const { return !workers.empty(); }
     /// Whether that step of the renderer's warm-up has been compiled, or failed to be, long enough ago for the driver
-    /// to have written it to disk, which it does a moment later on a thread of its own. The last is what is faded.
+    /// to have written it to disk, which it does a moment later on a thread of its own.
     bool HasCompiled(int step) const;
     /// Once every step has been compiled, lets the threads go and remembers it. Does nothing before, or again.
     void FinishWhenDone();
