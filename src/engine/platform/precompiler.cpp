@@ -53,7 +53,7 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
     // The threads hold on to their workers.
     workers.reserve(FrameRenderer::precompileStepCount);
     // One step each, side by side, as the driver compiles on the thread that draws. The canvases first, as the first
-    // picture of all draws them.
+    // picture of all draws them, and what is faded last, so that it is only made once all that it waits for is.
     for (int index = 0; index < FrameRenderer::precompileStepCount; index++) {
         const int step = index == 0 ? FrameRenderer::interfaceStep : index;
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -63,6 +63,8 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
         // Making a context takes a few milliseconds, which the main thread is spared. What fails here only leaves the
         // window's renderer more to compile.
         worker.thread = std::thread([this, window, step, pictureSize] {
+            const bool isFaded = step == FrameRenderer::fadedStep;
+            if (isFaded) firstPictureCompiled.wait();
             if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
                 try {
                     FrameRenderer{}.Precompile(step, pictureSize);
@@ -72,6 +74,7 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
                 SDL_GL_DeleteContext(context);
             }
             compiled[step - 1] = Clock::now();
+            if (!isFaded) firstPictureCompiled.count_down();
         });
     }
 }

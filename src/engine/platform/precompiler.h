@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +49,9 @@ private:
     std::vector<Worker> workers;
     /// When each step was done, on the steady clock, or its earliest time when there is nothing to wait for.
     std::array<std::atomic<std::chrono::steady_clock::time_point>, FrameRenderer::precompileStepCount> compiled;
+    /// Counts down as the steps of the first picture are done. What is faded waits for them, as it is first needed
+    /// well into play, and would take the processor from them and from the main thread meanwhile.
+    std::latch firstPictureCompiled{FrameRenderer::precompileStepCount - 1};
     bool isFinished = false;
 };
 
