@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 /// How long the driver takes at most to write what it has compiled, on a machine with a little to spare. A step that
 /// the window's renderer draws before that compiles again on the main thread.
-constexpr auto writing = std::chrono::milliseconds(15);
+constexpr auto timeToWrite = std::chrono::milliseconds(15);
 constexpr Clock::time_point notYet = Clock::time_point::max();
 
 std::string RememberedPath() {
@@ -79,7 +79,7 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
     }
 }
 
-bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1).load() <= Clock::now() - writing; }
+bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1).load() <= Clock::now() - timeToWrite; }
 
 void Precompiler::FinishWhenDone() {
     if (isFinished || !std::ranges::all_of(

@@ -1,8 +1,8 @@
-// Has the graphics driver compile what the world's first pictures draw with, on threads of their own while the launch
-// goes on, when it draws in software: such a driver compiles each program for each state at its first draw, which
-// on a machine's first launch would hold up the main thread for about half a second. What they compile is kept on
-// disk by the driver, where the window's own renderer then finds it. Once done, it is remembered in the user's cache
-// folder, and a later launch of the same program on the same driver leaves it all to that disk.
+// Has the graphics driver compile what the first pictures draw with, the canvases and the world, on threads of their
+// own while the launch goes on, when it draws in software: such a driver compiles each program for each state at its
+// first draw, which on a machine's first launch would hold up the main thread for about half a second. What they
+// compile is kept on disk by the driver, where the window's own renderer then finds it. Once done, it is remembered in
+// the user's cache folder, and a later launch of the same program on the same driver leaves it all to that disk.
 #pragma once
 
 #include <array>
