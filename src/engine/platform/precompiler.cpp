@@ -19,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 /// How long the driver takes at most to write what it has compiled, on a machine with a little to spare. A step that
 /// the window's renderer draws before that compiles again on the main thread.
 constexpr auto timeToWrite = std::chrono::milliseconds(15);
+/// A step whose thread takes longer than this is left to the window's renderer, so that a driver stalling on another
+/// thread holds back neither the canvases nor the warm-up for long.
+constexpr auto patience = std::chrono::seconds(2);
 constexpr Clock::time_point notYet = Clock::time_point::max();
 
 std::string RememberedPath() {
@@ -79,7 +82,10 @@ Precompiler::Precompiler(Vec2Int pictureSize) {
     }
 }
 
-bool Precompiler::HasCompiled(int step) const { return compiled.at(step - 1).load() <= Clock::now() - timeToWrite; }
+bool Precompiler::HasCompiled(int step) const {
+    const Clock::time_point now = Clock::now();
+    return compiled.at(step - 1).load() <= now - timeToWrite || now - startedAt > patience;
+}
 
 void Precompiler::FinishWhenDone() {
     if (isFinished || !std::ranges::all_of(

@@ -30,7 +30,8 @@ public:
     /// Whether it compiles at all: not for a graphics card, nor when a launch before has done it.
     bool IsAtWork() const { return !workers.empty(); }
     /// Whether that step of the renderer's warm-up has been compiled, or failed to be, long enough ago for the driver
-    /// to have written it to disk, which it does a moment later on a thread of its own.
+    /// to have written it to disk, which it does a moment later on a thread of its own; or whether it is past waiting
+    /// for.
     bool HasCompiled(int step) const;
     /// Once every step has been compiled, lets the threads go and remembers it. Does nothing before, or again.
     void FinishWhenDone();
@@ -47,6 +48,7 @@ private:
     /// What the driver and the program are, and where the driver keeps what it compiles.
     std::string driver;
     std::vector<Worker> workers;
+    const std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     /// When each step was done, on the steady clock, or its earliest time when there is nothing to wait for.
     std::array<std::atomic<std::chrono::steady_clock::time_point>, FrameRenderer::precompileStepCount> compiled;
     /// Counts down as the steps of the first picture are done. What is faded waits for them, as it is first needed
