@@ -135,6 +135,8 @@ Window::Window(WindowSettings settings)
     // The renderer warms up only what others have compiled; when a launch before has had them compile it all, the
     // driver finds it on disk as it is first drawn.
     renderer->GateWarmUp([this](int step) { return precompiler->IsAtWork() && precompiler->HasCompiled(step); });
+    renderer->GateInterface(
+        [this] { return !precompiler->IsAtWork() || precompiler->HasCompiled(FrameRenderer::interfaceStep); });
 }
 
 Window::~Window() = default;

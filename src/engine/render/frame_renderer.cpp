@@ -94,7 +94,8 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
         DrawSeeThrough(eye, profile, stats);
         targets->world->scene.Resolve(finished, stats);
     }
-    const WidgetRenderer::Stats canvases = widgets.Draw();
+    const bool isInterfaceDrawn = !interfaceGate || interfaceGate();
+    const WidgetRenderer::Stats canvases = isInterfaceDrawn ? widgets.Draw() : WidgetRenderer::Stats{};
     if (!isWorldShown) WarmUp(finished, profile);
     return {stats.calls + canvases.drawCalls, stats.triangles + canvases.triangles};
 }
@@ -108,6 +109,12 @@ void FrameRenderer::WarmUp(const Gl::PictureTarget& finished, const PostProcessP
 
 void FrameRenderer::Precompile(int step, Vec2Int size) {
     Resize(size);
+    if (step == interfaceStep) {
+        Gl::PictureTarget{.framebuffer = 0, .corner = Vec2Int{0}, .size = size}.Bind();
+        widgets.Precompile(size);
+        glFinish();
+        return;
+    }
     DrawWarmUp(step, true, {.framebuffer = 0, .corner = Vec2Int{0}, .size = size}, PostProcessProfile{});
     glFinish();
 }
@@ -116,9 +123,9 @@ void FrameRenderer::DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& 
                                const PostProcessProfile& profile) {
     // A software rasteriser compiles each program anew for each state in which it first draws, which takes it a tenth
     // of a second or so on a first launch. So each draw of the world's first picture is made before it with a small
-    // stand-in that no pixel of the picture shows, and in the state that the draws before it leave. What is faded, the
-    // last step, only others draw ahead.
-    const bool isFadedStep = step == precompileStepCount;
+    // stand-in that no pixel of the picture shows, and in the state that the draws before it leave. What is faded, a
+    // step of its own, only others draw ahead.
+    const bool isFadedStep = step == fadedStep;
     const auto draws = [&](int which) {
         return which == step || (!isAlone && which < step) || (isFadedStep && which == 3);
     };

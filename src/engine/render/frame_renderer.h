@@ -32,14 +32,20 @@ public:
     /// The steps in which the world's programs meet their states before the world is first drawn.
     static constexpr int warmUpStepCount = 4;
     /// One more, for what is faded, which the renderer itself leaves for when it first appears.
-    static constexpr int precompileStepCount = warmUpStepCount + 1;
+    static constexpr int fadedStep = warmUpStepCount + 1;
+    /// And one for the canvases, which the first picture of all draws.
+    static constexpr int interfaceStep = fadedStep + 1;
+    static constexpr int precompileStepCount = interfaceStep;
     /// Whether a step of the warm-up may be taken: a window's waits while others compile it, and then finds it
     /// compiled.
     using WarmUpGate = std::function<bool(int step)>;
     void GateWarmUp(WarmUpGate gate) { warmUpGate = std::move(gate); }
+    /// Whether the canvases may be drawn: a window's leaves them out of its first pictures while another compiles
+    /// them, rather than compile them itself.
+    void GateInterface(std::function<bool()> gate) { interfaceGate = std::move(gate); }
     /// For a renderer of its own on another thread, with a context that is not the window's: draws one step of the
-    /// warm-up alone, as for a picture of `size`, so that the driver compiles it. A software rasteriser keeps what it
-    /// compiles on disk, where the window's renderer then finds it.
+    /// warm-up alone, or the canvases' stand-in, as for a picture of `size`, so that the driver compiles it. A
+    /// software rasteriser keeps what it compiles on disk, where the window's renderer then finds it.
     void Precompile(int step, Vec2Int size);
 
 private:
@@ -88,6 +94,7 @@ private:
     /// How many of the steps of `WarmUp` have been taken.
     int warmUpSteps = 0;
     WarmUpGate warmUpGate;
+    std::function<bool()> interfaceGate;
     DrawList list;
     MeshBatches batches;
     QuadAtlas atlas;

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_batches.h"
 
+#include <utility>
+
 #include "engine/render/quad_atlas.h"
 
 namespace Velmora {
@@ -10,6 +12,8 @@ using Item = DrawList::Item;
 /// Each instanced mesh costs up to two draw calls, so only so many get them, and only those with enough vertices.
 constexpr size_t mostInstancedMeshes = 28;
 constexpr size_t fewestInstancedVertices = 1000;
+/// How many draws with its pointers changed a software rasteriser takes to fetch a layout in its other way.
+constexpr size_t unsettledDraws = 6;
 
 glm::u8vec4 Bytes(Vec4 value) { return glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f; }
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3{matrix}) < 0; }
@@ -204,12 +208,25 @@ void MeshBatches::MergeQuad(const Item& item, Rect area, Vec3 eye) {
         merged.indices.push_back(first + (isSeenFromBehind ? 3 - corner : corner));
 }
 
-void MeshBatches::Bind(const Geometry& geometry, size_t firstInstance) const {
+void MeshBatches::Bind(Geometry& geometry, size_t firstInstance) const {
     geometry.layout.Bind();
     instanceBuffer.Bind();
-    for (GLuint part = 0; part < sizeof(Instance) / sizeof(Vec4); part++)
-        Gl::Attribute(5 + part, 4, GL_FLOAT, sizeof(Instance), firstInstance * sizeof(Instance) + part * sizeof(Vec4),
-                      1);
+    const auto pointAt = [&](size_t instance) {
+        for (GLuint part = 0; part < sizeof(Instance) / sizeof(Vec4); part++)
+            Gl::Attribute(5 + part, 4, GL_FLOAT, sizeof(Instance), instance * sizeof(Instance) + part * sizeof(Vec4),
+                          1);
+    };
+    // A software rasteriser fetches the vertices of a layout that is pointed anew from draw to draw in another way
+    // after its first few draws, and compiles each program again for it, on a later frame than any warm-up sees. So a
+    // new layout is pointed anew before draws of no instances, which draw nothing and compile nothing, until it
+    // fetches that other way from its first real draw on.
+    if (!std::exchange(geometry.isSettled, true)) {
+        for (size_t instance = 1; instance <= unsettledDraws; instance++) {
+            pointAt(instance);
+            glDrawElementsInstanced(GL_TRIANGLES, 0, GL_UNSIGNED_INT, nullptr, 0);
+        }
+    }
+    pointAt(firstInstance);
 }
 
 void MeshBatches::DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun) {

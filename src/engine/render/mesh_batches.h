@@ -53,6 +53,8 @@ private:
         Gl::VertexArray layout;
         Gl::Buffer vertexBuffer;
         Gl::Buffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
+        /// Whether `Bind` has settled the layout yet.
+        bool isSettled = false;
 
         void Upload(GLenum usage);
     };
@@ -73,7 +75,7 @@ private:
     void Merge(const DrawList::Item& item, Vec2 white);
     void MergeQuad(const DrawList::Item& item, Rect area, Vec3 eye);
     void DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun);
-    void Bind(const Geometry& geometry, size_t firstInstance) const;
+    void Bind(Geometry& geometry, size_t firstInstance) const;
 
     std::unordered_map<const Mesh*, std::unique_ptr<CachedMesh>> cache;
     std::vector<Batch> batches;

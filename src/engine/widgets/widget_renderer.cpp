@@ -90,9 +90,21 @@ void WidgetRenderer::Prepare() { state->Paint(); }
 
 bool WidgetRenderer::CoversScreen() const { return state->painter.coversScreen; }
 
-WidgetRenderer::Stats WidgetRenderer::Draw() {
+WidgetRenderer::Stats WidgetRenderer::Draw() { return Draw(Vec2(Screen::Size())); }
+
+void WidgetRenderer::Precompile(Vec2Int size) {
+    // The atlas at the size that it starts at, and a triangle that lies outside of its clip.
+    state->texture.emplace(Vec2Int{firstAtlasSide}, GL_RGBA8);
+    Painter& painter = state->painter;
+    painter.vertices.assign(3, {});
+    painter.indices = {0, 1, 2};
+    painter.batches = {{.clip = {Vec2{0}, Vec2{0}}, .firstIndex = 0, .indexCount = 3}};
+    Draw(Vec2(size));
+}
+
+WidgetRenderer::Stats WidgetRenderer::Draw(Vec2 screenSize) {
     state->program.Use();
-    state->program.Set("screenSize", Vec2(Screen::Size()));
+    state->program.Set("screenSize", screenSize);
     state->program.Set("atlasSide", static_cast<float>(state->atlas.Side()));
     state->texture->Bind();
     state->layout.Bind();

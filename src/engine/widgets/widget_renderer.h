@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "base/math.h"
+
 namespace Velmora {
 
 class WidgetRenderer {
@@ -23,9 +25,14 @@ public:
     /// What was prepared, into the bound framebuffer, whose viewport must be the picture of `Screen::Size()`. Leaves
     /// blending, the scissor, depth testing and culling off.
     Stats Draw();
+    /// For a renderer of its own on another thread: draws a stand-in that shows nothing, into the bound framebuffer,
+    /// with the program and the state of the first picture of canvases of `size`, so that the driver compiles them.
+    void Precompile(Vec2Int size);
 
 private:
     struct State;
+
+    Stats Draw(Vec2 screenSize);
     std::unique_ptr<State> state;
 };
 

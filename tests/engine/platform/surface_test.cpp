@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "support/test_engine.h"
@@ -169,6 +170,27 @@ TEST_F(SurfaceTest, WhatIsDrawnAheadUnderALoadingScreenLeavesNoTrace) {
     engine.RunFrames();
     surface.Draw();
     EXPECT_EQ(surface.Capture().pixels, world.pixels);
+}
+
+// A window leaves the canvases out of its first pictures while another thread compiles them.
+TEST_F(SurfaceTest, ACoverLeftOutShowsNeitherItselfNorTheWorldAndComesBackWhole) {
+    Block({0, 0.5f, 0});
+    const Ref<SceneObject> cover = engine.Spawn("Cover");
+    cover->FindDescendant("Sheet")->Get<Image>()->color = Color{0.2f, 0.4f, 0.6f, 1};
+    engine.RunFrames();
+    surface.Draw();
+    const Picture covered = surface.Capture();
+    bool isOpen = false;
+    FrameRenderer renderer;
+    renderer.GateInterface([&] { return isOpen; });
+    renderer.Draw();
+    const Picture left = renderer.Capture();
+    const Color background = PostProcessProfile{}.background;
+    for (Vec2Int corner : {Vec2Int{0}, left.size / 2, left.size - 1})
+        EXPECT_NEAR(left.At(corner).b, background.b, 0.01f) << corner.x << " " << corner.y;
+    isOpen = true;
+    renderer.Draw();
+    EXPECT_EQ(renderer.Capture().pixels, covered.pixels);
 }
 
 // Threads of their own draw these ahead, and say nothing of what fails there.
