@@ -65,9 +65,9 @@ std::unordered_map<const Canvas*, std::vector<Rect>> WidgetModule::SignMarks(con
     for (const ShownWidget& item : shown) {
         if (!item.state.isInWorld) continue;
         // Masks cut a world canvas's marks, but the screen's edge must not.
-        if (const Canvas& root = item.state.canvas->Root(); root.givesWay)
+        if (const Canvas* root = item.state.root; root->givesWay)
             if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
-                marks[&root].push_back(*mark);
+                marks[root].push_back(*mark);
     }
     return marks;
 }
@@ -78,7 +78,7 @@ void WidgetModule::GiveWay() {
     if (!isAnyGivingWay) return;
 
     isJudgingWay = true;
-    const std::vector<ShownWidget>& all = ShownUnordered(Purpose::Picking);
+    const std::vector<ShownWidget>& all = Walk(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
     // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.
@@ -87,7 +87,7 @@ void WidgetModule::GiveWay() {
     for (const ShownWidget& item : all) {
         if (item.state.isInWorld) continue;
         AddSolid(item, solid);
-        if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
+        if (!item.state.canvas->takesRoom || !item.state.root->takesRoom) continue;
         if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
             inTheWay.push_back(*mark);
     }
@@ -96,7 +96,7 @@ void WidgetModule::GiveWay() {
     std::unordered_set<const Canvas*> controlled;
     for (const ShownWidget& item : all)
         if (item.state.isInWorld && dynamic_cast<const Selectable*>(item.widget) && item.widget->CatchesTouches())
-            controlled.insert(&item.state.canvas->Root());
+            controlled.insert(item.state.root);
 
     struct Sign {
         Canvas* canvas;

@@ -1,5 +1,7 @@
 #include "engine/widgets/widget_module.h"
 
+#include <typeinfo>
+
 #include "engine/input/screen.h"
 #include "engine/widgets/rect_transform.h"
 
@@ -7,6 +9,26 @@ namespace Velmora {
 namespace {
 
 constexpr float leastVisibleAlpha = 0.004f;
+
+/// What the walk makes of a behaviour.
+enum class Role : uint8_t { Other, Rect, Canvas, Widget };
+
+/// Depends on the type alone, so each type is asked once: a cast that fails compares names all the way up, and the walk
+/// meets every behaviour of every shown object each frame.
+Role RoleOf(const Behaviour& behaviour) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const std::type_info& type = typeid(behaviour);
+    const auto [known, isNew] = roles.try_emplace(&type, Role::Other);
+    if (isNew) {
+        if (type == typeid(RectTransform))
+            known->second = Role::Rect;
+        else if (type == typeid(Canvas))
+            known->second = Role::Canvas;
+        else if (dynamic_cast<const Widget*>(&behaviour))
+            known->second = Role::Widget;
+    }
+    return known->second;
+}
 
 }  // namespace
 
@@ -47,6 +69,10 @@ void WidgetModule::UpdateLayout() {
 
 const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
     UpdateLayout();
+    return Walk(purpose);
+}
+
+const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
     shown.clear();
     nearness.clear();
     const bool isCovering = purpose == Purpose::Covering;
@@ -108,14 +134,17 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     const size_t first = shown.size();
     bool isHidden = false;
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
-        const Behaviour& candidate = *behaviour;
-        if (typeid(candidate) == typeid(RectTransform)) {
-            state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect();
-        } else if (typeid(candidate) == typeid(Canvas)) {
-            state.canvas = static_cast<Canvas*>(behaviour.get());
-            isHidden = !behaviour->IsEnabled();
-        } else if (Widget* widget = dynamic_cast<Widget*>(behaviour.get()); widget && widget->IsEnabled()) {
-            shown.push_back({widget, {}, shown.size()});
+        switch (RoleOf(*behaviour)) {
+            case Role::Rect: state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect(); break;
+            case Role::Canvas:
+                state.canvas = static_cast<Canvas*>(behaviour.get());
+                if (!state.root) state.root = state.canvas;
+                isHidden = !behaviour->IsEnabled();
+                break;
+            case Role::Widget:
+                if (behaviour->IsEnabled()) shown.push_back({static_cast<Widget*>(behaviour.get()), {}, shown.size()});
+                break;
+            case Role::Other: break;
         }
     }
     for (size_t index = first; index < shown.size(); ++index) shown[index].widget->Affect(state);

@@ -35,6 +35,8 @@ struct WidgetState {
     Rect clip;
     Rect masks{Vec2{-1e9f}, Vec2{1e9f}};
     const Canvas* canvas = nullptr;
+    /// The outermost canvas around it, as `Canvas::Root` gives it, found once on the way down.
+    const Canvas* root = nullptr;
     float alpha = 1;
     float brightness = 1;
     bool isGrey = false;

@@ -19,12 +19,12 @@ const ShownList& Shown() { return Engine::Get<WidgetModule>().Shown(WidgetModule
 /// still hides what lies under it.
 bool IsPaintedOver(const ShownList& shown, const ShownWidget& below, Vec2 point) {
     constexpr float leastOpaqueAlpha = 0.95f;
-    const Canvas& canvas = below.state.canvas->Root();
+    const Canvas* canvas = below.state.root;
     return std::any_of(shown.begin() + (&below - shown.data()) + 1, shown.end(), [&](const ShownWidget& item) {
         const auto* image = dynamic_cast<const Image*>(item.widget);
         // An icon that is still waiting for its sprite paints nothing.
         return image && !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
-               image->color.a * item.state.alpha >= leastOpaqueAlpha && &item.state.canvas->Root() != &canvas &&
+               image->color.a * item.state.alpha >= leastOpaqueAlpha && item.state.root != canvas &&
                item.state.Contains(point);
     });
 }
@@ -109,7 +109,7 @@ VisibleWidgets Widgets::Visible() {
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
             const bool isCovered = (front && front > &item && front->widget->GetSceneObject() != object) ||
                                    IsPaintedOver(shown, item, rect.Center());
-            const auto sign = signs.find(&item.state.canvas->Root());
+            const auto sign = signs.find(item.state.root);
             visible.texts.push_back({text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld,
                                      sign == signs.end() ? Rect{} : sign->second, isCovered, object});
         } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
@@ -142,7 +142,7 @@ void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& s
     }
     const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
     if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) return;
-    solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
+    solid.push_back({rect, item.state.root ? &item.state.root->Self() : nullptr});
 }
 
 const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
