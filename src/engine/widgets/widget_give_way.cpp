@@ -43,16 +43,17 @@ bool IsWithinScreen(Rect rect) {
 /// Where a widget draws what a reader would notice, cut as the state cuts it; nothing for what draws nothing.
 std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
     const WidgetState& state = item.state;
-    if (auto* text = dynamic_cast<Text*>(item.widget)) {
+    if (item.kind.isText) {
+        auto* text = static_cast<Text*>(item.widget);
         if (text->text.empty() || state.alpha * text->color.a < leastSeenAlpha) return {};
         return Intersection(state.mapping.Bounds(text->TextRect()), cut);
     }
-    const auto* image = dynamic_cast<const Image*>(item.widget);
+    const auto* image = item.kind.isImage ? static_cast<const Image*>(item.widget) : nullptr;
     // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
     const float least = state.isInWorld ? leastSolidAlpha : leastSeenAlpha;
     const bool isSeen = image && state.alpha * image->color.a >= least && (image->sprite || !image->spriteOnly);
     // Of the interface, also its shown controls; a bare touch area, such as a joystick's, is no control.
-    const bool isControl = dynamic_cast<const Selectable*>(item.widget) && state.alpha >= leastSeenAlpha;
+    const bool isControl = item.kind.isSelectable && state.alpha >= leastSeenAlpha;
     const bool isButton = item.widget->CatchesTouches() && (state.isInWorld || isControl);
     if (!isSeen && !isButton) return {};
     return Intersection(state.mapping.Bounds(state.rect), cut);
@@ -95,7 +96,7 @@ void WidgetModule::GiveWay() {
     // A sign that a touch works, such as a prompt to repair, is what the player came for.
     std::unordered_set<const Canvas*> controlled;
     for (const ShownWidget& item : all)
-        if (item.state.isInWorld && dynamic_cast<const Selectable*>(item.widget) && item.widget->CatchesTouches())
+        if (item.state.isInWorld && item.kind.isSelectable && item.widget->CatchesTouches())
             controlled.insert(item.state.root);
 
     struct Sign {

@@ -1,34 +1,13 @@
 #include "engine/widgets/widget_module.h"
 
-#include <typeinfo>
-
 #include "engine/input/screen.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_kind.h"
 
 namespace Velmora {
 namespace {
 
 constexpr float leastVisibleAlpha = 0.004f;
-
-/// What the walk makes of a behaviour.
-enum class Role : uint8_t { Other, Rect, Canvas, Widget };
-
-/// Depends on the type alone, so each type is asked once: a cast that fails compares names all the way up, and the walk
-/// meets every behaviour of every shown object each frame.
-Role RoleOf(const Behaviour& behaviour) {
-    static std::unordered_map<const std::type_info*, Role> roles;
-    const std::type_info& type = typeid(behaviour);
-    const auto [known, isNew] = roles.try_emplace(&type, Role::Other);
-    if (isNew) {
-        if (type == typeid(RectTransform))
-            known->second = Role::Rect;
-        else if (type == typeid(Canvas))
-            known->second = Role::Canvas;
-        else if (dynamic_cast<const Widget*>(&behaviour))
-            known->second = Role::Widget;
-    }
-    return known->second;
-}
 
 }  // namespace
 
@@ -134,17 +113,15 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     const size_t first = shown.size();
     bool isHidden = false;
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
-        switch (RoleOf(*behaviour)) {
-            case Role::Rect: state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect(); break;
-            case Role::Canvas:
-                state.canvas = static_cast<Canvas*>(behaviour.get());
-                if (!state.root) state.root = state.canvas;
-                isHidden = !behaviour->IsEnabled();
-                break;
-            case Role::Widget:
-                if (behaviour->IsEnabled()) shown.push_back({static_cast<Widget*>(behaviour.get()), {}, shown.size()});
-                break;
-            case Role::Other: break;
+        const WidgetKind kind = KindOf(*behaviour);
+        if (kind.isRect) {
+            state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect();
+        } else if (kind.isCanvas) {
+            state.canvas = static_cast<Canvas*>(behaviour.get());
+            if (!state.root) state.root = state.canvas;
+            isHidden = !behaviour->IsEnabled();
+        } else if (kind.isWidget && behaviour->IsEnabled()) {
+            shown.push_back({static_cast<Widget*>(behaviour.get()), {}, shown.size(), kind});
         }
     }
     for (size_t index = first; index < shown.size(); ++index) shown[index].widget->Affect(state);

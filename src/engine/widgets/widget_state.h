@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/widget_kind.h"
 
 namespace Velmora {
 
@@ -55,6 +56,7 @@ struct ShownWidget {
     WidgetState state;
     /// Its place in the walk over the trees.
     size_t treeOrder;
+    WidgetKind kind;
 };
 
 }  // namespace Velmora

@@ -21,9 +21,10 @@ bool IsPaintedOver(const ShownList& shown, const ShownWidget& below, Vec2 point)
     constexpr float leastOpaqueAlpha = 0.95f;
     const Canvas* canvas = below.state.root;
     return std::any_of(shown.begin() + (&below - shown.data()) + 1, shown.end(), [&](const ShownWidget& item) {
-        const auto* image = dynamic_cast<const Image*>(item.widget);
+        if (!item.kind.isImage) return false;
+        const auto* image = static_cast<const Image*>(item.widget);
         // An icon that is still waiting for its sprite paints nothing.
-        return image && !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
+        return !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
                image->color.a * item.state.alpha >= leastOpaqueAlpha && item.state.root != canvas &&
                item.state.Contains(point);
     });
@@ -103,7 +104,8 @@ VisibleWidgets Widgets::Visible() {
             return Intersection(item.state.mapping.Bounds(local), item.state.masks);
         };
         const Ref<SceneObject> object = item.widget->GetSceneObject();
-        if (Text* text = dynamic_cast<Text*>(item.widget)) {
+        if (item.kind.isText) {
+            Text* text = static_cast<Text*>(item.widget);
             const Rect rect = onScreen(text->TextRect());
             if (text->text.empty() || IsEmpty(rect) || item.state.alpha * text->color.a < leastLegibleAlpha) continue;
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
@@ -112,7 +114,7 @@ VisibleWidgets Widgets::Visible() {
             const auto sign = signs.find(item.state.root);
             visible.texts.push_back({text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld,
                                      sign == signs.end() ? Rect{} : sign->second, isCovered, object});
-        } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
+        } else if (item.kind.isPointerHandler && item.widget->CatchesTouches()) {
             const Rect rect = onScreen(item.state.rect);
             if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object)) {
                 visible.buttons.push_back(DescribeButton(shown, object, rect));
@@ -129,11 +131,13 @@ void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& s
     if (item.state.isInWorld) return;
     Rect local;
     float alpha = 0;
-    if (Image* image = dynamic_cast<Image*>(item.widget)) {
+    if (item.kind.isImage) {
+        const auto* image = static_cast<const Image*>(item.widget);
         if (image->spriteOnly && !image->sprite) return;
         local = item.state.rect;
         alpha = image->color.a;
-    } else if (Text* text = dynamic_cast<Text*>(item.widget)) {
+    } else if (item.kind.isText) {
+        auto* text = static_cast<Text*>(item.widget);
         if (text->text.empty()) return;
         local = text->TextRect();
         alpha = text->color.a;
