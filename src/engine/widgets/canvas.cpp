@@ -3,6 +3,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_kind.h"
 #include "engine/widgets/widget_module.h"
 
 namespace Velmora {
@@ -19,8 +20,17 @@ float Canvas::ScaleFactor() {
 
 const Canvas& Canvas::Root() const {
     const Ref<SceneObject> parent = Self().Parent();
-    const Ref<Canvas> outer = parent ? parent->GetInParent<Canvas>() : nullptr;
+    const Canvas* outer = parent ? Around(*parent) : nullptr;
     return outer ? outer->Root() : *this;
+}
+
+// Asked of every canvas and of every sign's object each frame, and a sign stands deep in the scene: a behaviour's kind
+// is known from its type, where a cast would compare names for every behaviour on the way up.
+const Canvas* Canvas::Around(const SceneObject& object) {
+    for (const SceneObject* here = &object; here; here = here->Parent().Get())
+        for (const std::unique_ptr<Behaviour>& behaviour : here->Behaviours())
+            if (KindOf(*behaviour).isCanvas) return static_cast<const Canvas*>(behaviour.get());
+    return nullptr;
 }
 
 void Canvas::OnEnabled() {

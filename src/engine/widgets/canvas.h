@@ -34,6 +34,8 @@ public:
     static float ScaleFactor();
     /// The outermost canvas around this one, or itself.
     const Canvas& Root() const;
+    /// The nearest canvas on the object or above it, enabled or not.
+    static const Canvas* Around(const SceneObject& object);
 
     void Describe(Fields& fields) override;
     void CheckForChanges() override;
@@ -47,6 +49,8 @@ private:
     Vec2Int fittedScreen{0};
     /// How far it is faded in while it gives way.
     float presence = 1;
+    /// How near the camera it stood when what is shown was last listed, for their order.
+    float nearness = 0;
 };
 
 /// Fades and disables everything at and below its object. What is faded out entirely catches no touches.

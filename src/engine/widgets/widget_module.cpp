@@ -53,7 +53,6 @@ const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
 
 const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
     shown.clear();
-    nearness.clear();
     const bool isCovering = purpose == Purpose::Covering;
     for (Ref<Canvas> canvas : canvases) {
         // A canvas inside another is walked with it.
@@ -61,7 +60,7 @@ const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
         // The world's signs are most of the widgets, and need working out where they stand.
         if (isCovering && canvas->space == CanvasSpace::World) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
-        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+        canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
         if (!mapping) continue;
         WidgetState state;
         state.mapping = *mapping;
@@ -81,7 +80,7 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() == canvas.Get()) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
-        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+        canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
     }
 
     // Each widget's place in the order is worked out once, and the widgets, which are large, move once.
@@ -99,7 +98,7 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     places.reserve(shown.size());
     for (size_t index = 0; index < shown.size(); ++index) {
         const WidgetState& state = shown[index].state;
-        places.push_back({!state.isInWorld, state.canvas->sortingOrder, nearness[state.canvas], state.canvas->serial,
+        places.push_back({!state.isInWorld, state.canvas->sortingOrder, state.canvas->nearness, state.canvas->serial,
                           shown[index].treeOrder, index});
     }
     std::ranges::sort(places);

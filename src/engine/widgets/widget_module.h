@@ -66,8 +66,6 @@ private:
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
-    /// How near each canvas of `shown` is, for the sort; kept for its room.
-    std::unordered_map<const Canvas*, float> nearness;
     /// Where `shown` is sorted into, kept for its room.
     std::vector<ShownWidget> sorting;
     /// Lists what has given way too, so that it can be seen when it is clear again.

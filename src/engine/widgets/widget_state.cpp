@@ -6,7 +6,7 @@
 namespace Velmora {
 
 std::optional<ScreenMapping> ScreenMapping::Of(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+    const Canvas* canvas = Canvas::Around(object);
     if (!canvas || canvas->Root().space == CanvasSpace::Screen) return ScreenMapping{object.WorldMatrix()};
 
     const Ref<Camera> camera = Camera::Main();
