@@ -18,10 +18,22 @@ float Canvas::ScaleFactor() {
     return std::min(ratio.x, ratio.y);
 }
 
+// Asked of every canvas and everything shown each frame, and a sign stands deep in the scene. A running canvas hears of
+// each change that could give it another root: it is moved, or a canvas above it comes or goes, which that one hears
+// of.
 const Canvas& Canvas::Root() const {
+    if (!IsActiveAndEnabled()) return FindRoot();
+    if (!root || rootFoundAt != treeChanges) {
+        root = &FindRoot();
+        rootFoundAt = treeChanges;
+    }
+    return *root;
+}
+
+const Canvas& Canvas::FindRoot() const {
     const Ref<SceneObject> parent = Self().Parent();
     const Canvas* outer = parent ? Around(*parent) : nullptr;
-    return outer ? outer->Root() : *this;
+    return outer ? outer->FindRoot() : *this;
 }
 
 // Asked of every canvas and of every sign's object each frame, and a sign stands deep in the scene: a behaviour's kind
@@ -33,11 +45,23 @@ const Canvas* Canvas::Around(const SceneObject& object) {
     return nullptr;
 }
 
+void Canvas::OnCreated() {
+    Widget::OnCreated();
+    ++treeChanges;
+}
+
 void Canvas::OnEnabled() {
+    ++treeChanges;
     Engine::Get<WidgetModule>().AddCanvas(*this);
     Watch();
     GetRectTransform().RequestLayout();
 }
+
+void Canvas::OnDisabled() { ++treeChanges; }
+
+void Canvas::OnDestroyed() { ++treeChanges; }
+
+void Canvas::OnParentChanged() { ++treeChanges; }
 
 void Canvas::CheckForChanges() {
     if (space == CanvasSpace::Screen) {
