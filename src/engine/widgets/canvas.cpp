@@ -36,8 +36,8 @@ const Canvas& Canvas::FindRoot() const {
     return outer ? outer->FindRoot() : *this;
 }
 
-// Asked of every canvas and of every sign's object each frame, and a sign stands deep in the scene: a behaviour's kind
-// is known from its type, where a cast would compare names for every behaviour on the way up.
+// By the kinds of the behaviours, which their types tell at once, where a cast would compare names for every behaviour
+// on the way up.
 const Canvas* Canvas::Around(const SceneObject& object) {
     for (const SceneObject* here = &object; here; here = here->Parent().Get())
         for (const std::unique_ptr<Behaviour>& behaviour : here->Behaviours())
