@@ -108,9 +108,10 @@ void WidgetModule::GiveWay() {
         auto Order() const { return std::tuple{-canvas->precedence, !isControlled, depth, canvas->serial}; }
     };
     std::vector<Sign> signs;
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
         signs.push_back({canvas.Get(), controlled.contains(canvas.Get()), mapping ? mapping->matrix[3].w : INFINITY});
     }
     std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });

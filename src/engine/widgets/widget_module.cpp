@@ -54,12 +54,13 @@ const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
 const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
     shown.clear();
     const bool isCovering = purpose == Purpose::Covering;
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         // A canvas inside another is walked with it.
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() != canvas.Get()) continue;
         // The world's signs are most of the widgets, and need working out where they stand.
         if (isCovering && canvas->space == CanvasSpace::World) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
         canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
         if (!mapping) continue;
         WidgetState state;
@@ -77,9 +78,10 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     ShownUnordered(purpose);
     if (purpose == Purpose::Covering) return shown;
     // Where a canvas inside another stands only orders what it holds.
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() == canvas.Get()) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
         canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
     }
 

@@ -10,12 +10,23 @@
 
 namespace Velmora {
 
+/// Takes the world to screen pixels through the main camera, before the division by z.
+struct WorldToScreen {
+    Mat4 matrix{1};
+    float nearClip = 0;
+
+    /// Nothing without a camera.
+    static std::optional<WorldToScreen> OfMainCamera();
+};
+
 /// Takes an object's own plane to screen pixels, with perspective on a world canvas.
 struct ScreenMapping {
     Mat4 matrix{1};
 
     /// For an object below a canvas. Nothing on a world canvas that no camera sees.
     static std::optional<ScreenMapping> Of(const SceneObject& object);
+    /// The same for the object of a canvas, through the camera as worked out once for all the canvases of a frame.
+    static std::optional<ScreenMapping> Of(const Canvas& canvas, const std::optional<WorldToScreen>& camera);
 
     /// Before the division by z.
     Vec3 Homogeneous(Vec2 local) const;
