@@ -81,10 +81,12 @@ Ref<SceneObject> Widgets::Pick(Vec2 screenPoint) {
 }
 
 bool Widgets::IsScreenBlocked() {
+    // One list for the four corners: each pick would list and sort everything shown anew.
+    const ShownList& shown = Shown();
     const Vec2 screen{Screen::Size()};
     constexpr float inset = 2;
     for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}})
-        if (!Pick(Vec2{inset} + (screen - 2 * inset) * corner)) return false;
+        if (!FrontmostAt(shown, Vec2{inset} + (screen - 2 * inset) * corner)) return false;
     return true;
 }
 
