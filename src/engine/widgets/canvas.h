@@ -3,6 +3,8 @@
 // A canvas inside another lies in the same space but sorts on its own.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/widgets/widget.h"
 
 namespace Velmora {
@@ -34,6 +36,8 @@ public:
     static float ScaleFactor();
     /// The outermost canvas around this one, or itself.
     const Canvas& Root() const;
+    /// The nearest canvas on the object or above it, enabled or not.
+    static const Canvas* Around(const SceneObject& object);
 
     void Describe(Fields& fields) override;
     void CheckForChanges() override;
@@ -41,12 +45,25 @@ public:
 private:
     friend class WidgetModule;
 
+    void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnParentChanged() override;
+    const Canvas& FindRoot() const;
+
+    /// Counts the times that a canvas came, went or moved, which is all that can give another canvas a new root.
+    static inline uint64_t treeChanges = 0;
 
     int serial = 0;
+    /// The root as found when `treeChanges` was `rootFoundAt`.
+    mutable const Canvas* root = nullptr;
+    mutable uint64_t rootFoundAt = 0;
     Vec2Int fittedScreen{0};
     /// How far it is faded in while it gives way.
     float presence = 1;
+    /// How near the camera it stood when what is shown was last listed, for their order.
+    float nearness = 0;
 };
 
 /// Fades and disables everything at and below its object. What is faded out entirely catches no touches.

@@ -43,16 +43,17 @@ bool IsWithinScreen(Rect rect) {
 /// Where a widget draws what a reader would notice, cut as the state cuts it; nothing for what draws nothing.
 std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
     const WidgetState& state = item.state;
-    if (auto* text = dynamic_cast<Text*>(item.widget)) {
+    if (item.kind.isText) {
+        auto* text = static_cast<Text*>(item.widget);
         if (text->text.empty() || state.alpha * text->color.a < leastSeenAlpha) return {};
         return Intersection(state.mapping.Bounds(text->TextRect()), cut);
     }
-    const auto* image = dynamic_cast<const Image*>(item.widget);
+    const auto* image = item.kind.isImage ? static_cast<const Image*>(item.widget) : nullptr;
     // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
     const float least = state.isInWorld ? leastSolidAlpha : leastSeenAlpha;
     const bool isSeen = image && state.alpha * image->color.a >= least && (image->sprite || !image->spriteOnly);
     // Of the interface, also its shown controls; a bare touch area, such as a joystick's, is no control.
-    const bool isControl = dynamic_cast<const Selectable*>(item.widget) && state.alpha >= leastSeenAlpha;
+    const bool isControl = item.kind.isSelectable && state.alpha >= leastSeenAlpha;
     const bool isButton = item.widget->CatchesTouches() && (state.isInWorld || isControl);
     if (!isSeen && !isButton) return {};
     return Intersection(state.mapping.Bounds(state.rect), cut);
@@ -65,9 +66,9 @@ std::unordered_map<const Canvas*, std::vector<Rect>> WidgetModule::SignMarks(con
     for (const ShownWidget& item : shown) {
         if (!item.state.isInWorld) continue;
         // Masks cut a world canvas's marks, but the screen's edge must not.
-        if (const Canvas& root = item.state.canvas->Root(); root.givesWay)
+        if (const Canvas* root = item.state.root; root->givesWay)
             if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
-                marks[&root].push_back(*mark);
+                marks[root].push_back(*mark);
     }
     return marks;
 }
@@ -78,7 +79,7 @@ void WidgetModule::GiveWay() {
     if (!isAnyGivingWay) return;
 
     isJudgingWay = true;
-    const std::vector<ShownWidget>& all = ShownUnordered(Purpose::Picking);
+    const std::vector<ShownWidget>& all = Walk(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
     // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.
@@ -87,7 +88,7 @@ void WidgetModule::GiveWay() {
     for (const ShownWidget& item : all) {
         if (item.state.isInWorld) continue;
         AddSolid(item, solid);
-        if (!item.state.canvas->takesRoom || !item.state.canvas->Root().takesRoom) continue;
+        if (!item.state.canvas->takesRoom || !item.state.root->takesRoom) continue;
         if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
             inTheWay.push_back(*mark);
     }
@@ -95,8 +96,8 @@ void WidgetModule::GiveWay() {
     // A sign that a touch works, such as a prompt to repair, is what the player came for.
     std::unordered_set<const Canvas*> controlled;
     for (const ShownWidget& item : all)
-        if (item.state.isInWorld && dynamic_cast<const Selectable*>(item.widget) && item.widget->CatchesTouches())
-            controlled.insert(&item.state.canvas->Root());
+        if (item.state.isInWorld && item.kind.isSelectable && item.widget->CatchesTouches())
+            controlled.insert(item.state.root);
 
     struct Sign {
         Canvas* canvas;
@@ -107,9 +108,10 @@ void WidgetModule::GiveWay() {
         auto Order() const { return std::tuple{-canvas->precedence, !isControlled, depth, canvas->serial}; }
     };
     std::vector<Sign> signs;
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
         signs.push_back({canvas.Get(), controlled.contains(canvas.Get()), mapping ? mapping->matrix[3].w : INFINITY});
     }
     std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });

@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_kind.h"
 
 namespace Velmora {
 namespace {
@@ -47,16 +48,20 @@ void WidgetModule::UpdateLayout() {
 
 const std::vector<ShownWidget>& WidgetModule::ShownUnordered(Purpose purpose) {
     UpdateLayout();
+    return Walk(purpose);
+}
+
+const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
     shown.clear();
-    nearness.clear();
     const bool isCovering = purpose == Purpose::Covering;
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         // A canvas inside another is walked with it.
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() != canvas.Get()) continue;
         // The world's signs are most of the widgets, and need working out where they stand.
         if (isCovering && canvas->space == CanvasSpace::World) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
-        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
+        canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
         if (!mapping) continue;
         WidgetState state;
         state.mapping = *mapping;
@@ -73,10 +78,11 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     ShownUnordered(purpose);
     if (purpose == Purpose::Covering) return shown;
     // Where a canvas inside another stands only orders what it holds.
+    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() == canvas.Get()) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(canvas->Self());
-        nearness[canvas.Get()] = mapping ? -mapping->matrix[3].w : 0;
+        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
+        canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
     }
 
     // Each widget's place in the order is worked out once, and the widgets, which are large, move once.
@@ -94,7 +100,7 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
     places.reserve(shown.size());
     for (size_t index = 0; index < shown.size(); ++index) {
         const WidgetState& state = shown[index].state;
-        places.push_back({!state.isInWorld, state.canvas->sortingOrder, nearness[state.canvas], state.canvas->serial,
+        places.push_back({!state.isInWorld, state.canvas->sortingOrder, state.canvas->nearness, state.canvas->serial,
                           shown[index].treeOrder, index});
     }
     std::ranges::sort(places);
@@ -108,14 +114,15 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     const size_t first = shown.size();
     bool isHidden = false;
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
-        const Behaviour& candidate = *behaviour;
-        if (typeid(candidate) == typeid(RectTransform)) {
+        const WidgetKind kind = KindOf(*behaviour);
+        if (kind.isRect) {
             state.rect = static_cast<RectTransform&>(*behaviour).PlacedRect();
-        } else if (typeid(candidate) == typeid(Canvas)) {
+        } else if (kind.isCanvas) {
             state.canvas = static_cast<Canvas*>(behaviour.get());
+            if (!state.root) state.root = state.canvas;
             isHidden = !behaviour->IsEnabled();
-        } else if (Widget* widget = dynamic_cast<Widget*>(behaviour.get()); widget && widget->IsEnabled()) {
-            shown.push_back({widget, {}, shown.size()});
+        } else if (kind.isWidget && behaviour->IsEnabled()) {
+            shown.push_back({static_cast<Widget*>(behaviour.get()), {}, shown.size(), kind});
         }
     }
     for (size_t index = first; index < shown.size(); ++index) shown[index].widget->Affect(state);

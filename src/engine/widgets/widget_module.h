@@ -23,6 +23,7 @@ public:
     PointerDispatcher pointers;
 
     void BeginFrame() override { pointers.Dispatch(); }
+    /// The signs give way by the layout made here, which nothing changes before they are judged.
     void EndFrame() override {
         UpdateLayout();
         GiveWay();
@@ -50,11 +51,14 @@ private:
     /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs
     /// as much as a tenth of the walk.
     const std::vector<ShownWidget>& ShownUnordered(Purpose purpose);
+    /// As `ShownUnordered`, but for a layout that is up to date already.
+    const std::vector<ShownWidget>& Walk(Purpose purpose);
     void Collect(const SceneObject& object, WidgetState state);
     /// Adds the item when it is an image or a text of a screen canvas that is drawn at least half opaque. Lives in
     /// widgets.cpp.
     static void AddSolid(const ShownWidget& item, std::vector<SolidWidget>& solid);
-    /// Fades world canvases that give way in or out by what they meet now. Lives in widget_give_way.cpp.
+    /// Fades world canvases that give way in or out by what they meet now, by the layout as it stands. Lives in
+    /// widget_give_way.cpp.
     void GiveWay();
 
     std::vector<Ref<Canvas>> canvases;
@@ -62,8 +66,6 @@ private:
     std::vector<Ref<Widget>> watched;
     std::vector<Ref<RectTransform>> queuedLayouts;
     std::vector<ShownWidget> shown;
-    /// How near each canvas of `shown` is, for the sort; kept for its room.
-    std::unordered_map<const Canvas*, float> nearness;
     /// Where `shown` is sorted into, kept for its room.
     std::vector<ShownWidget> sorting;
     /// Lists what has given way too, so that it can be seen when it is clear again.

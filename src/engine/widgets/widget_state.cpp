@@ -5,16 +5,33 @@
 
 namespace Velmora {
 
-std::optional<ScreenMapping> ScreenMapping::Of(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
-    if (!canvas || canvas->Root().space == CanvasSpace::Screen) return ScreenMapping{object.WorldMatrix()};
+namespace {
 
+std::optional<ScreenMapping> Through(const std::optional<WorldToScreen>& camera, const SceneObject& object) {
+    if (!camera) return {};
+    const Mat4 matrix = camera->matrix * object.WorldMatrix();
+    if (matrix[3].w < camera->nearClip) return {};
+    return ScreenMapping{matrix};
+}
+
+}  // namespace
+
+std::optional<WorldToScreen> WorldToScreen::OfMainCamera() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
     const Vec2 half = Vec2(Screen::Size()) * 0.5f;
-    const Mat4 matrix = Compose({half, 0}, noRotation, {half, 1}) * camera->ViewProjection() * object.WorldMatrix();
-    if (matrix[3].w < camera->nearClip) return {};
-    return ScreenMapping{matrix};
+    return WorldToScreen{Compose({half, 0}, noRotation, {half, 1}) * camera->ViewProjection(), camera->nearClip};
+}
+
+std::optional<ScreenMapping> ScreenMapping::Of(const SceneObject& object) {
+    const Canvas* canvas = Canvas::Around(object);
+    if (!canvas || canvas->Root().space == CanvasSpace::Screen) return ScreenMapping{object.WorldMatrix()};
+    return Through(WorldToScreen::OfMainCamera(), object);
+}
+
+std::optional<ScreenMapping> ScreenMapping::Of(const Canvas& canvas, const std::optional<WorldToScreen>& camera) {
+    if (canvas.Root().space == CanvasSpace::Screen) return ScreenMapping{canvas.Self().WorldMatrix()};
+    return Through(camera, canvas.Self());
 }
 
 Vec3 ScreenMapping::Homogeneous(Vec2 local) const {

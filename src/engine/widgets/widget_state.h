@@ -6,8 +6,18 @@
 #include <vector>
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/widget_kind.h"
 
 namespace Velmora {
+
+/// Takes the world to screen pixels through the main camera, before the division by z.
+struct WorldToScreen {
+    Mat4 matrix{1};
+    float nearClip = 0;
+
+    /// Nothing without a camera.
+    static std::optional<WorldToScreen> OfMainCamera();
+};
 
 /// Takes an object's own plane to screen pixels, with perspective on a world canvas.
 struct ScreenMapping {
@@ -15,6 +25,8 @@ struct ScreenMapping {
 
     /// For an object below a canvas. Nothing on a world canvas that no camera sees.
     static std::optional<ScreenMapping> Of(const SceneObject& object);
+    /// The same for the object of a canvas, through the camera as worked out once for all the canvases of a frame.
+    static std::optional<ScreenMapping> Of(const Canvas& canvas, const std::optional<WorldToScreen>& camera);
 
     /// Before the division by z.
     Vec3 Homogeneous(Vec2 local) const;
@@ -35,6 +47,8 @@ struct WidgetState {
     Rect clip;
     Rect masks{Vec2{-1e9f}, Vec2{1e9f}};
     const Canvas* canvas = nullptr;
+    /// The outermost canvas around it, as `Canvas::Root` gives it, found once on the way down.
+    const Canvas* root = nullptr;
     float alpha = 1;
     float brightness = 1;
     bool isGrey = false;
@@ -53,6 +67,7 @@ struct ShownWidget {
     WidgetState state;
     /// Its place in the walk over the trees.
     size_t treeOrder;
+    WidgetKind kind;
 };
 
 }  // namespace Velmora

@@ -19,12 +19,13 @@ const ShownList& Shown() { return Engine::Get<WidgetModule>().Shown(WidgetModule
 /// still hides what lies under it.
 bool IsPaintedOver(const ShownList& shown, const ShownWidget& below, Vec2 point) {
     constexpr float leastOpaqueAlpha = 0.95f;
-    const Canvas& canvas = below.state.canvas->Root();
+    const Canvas* canvas = below.state.root;
     return std::any_of(shown.begin() + (&below - shown.data()) + 1, shown.end(), [&](const ShownWidget& item) {
-        const auto* image = dynamic_cast<const Image*>(item.widget);
+        if (!item.kind.isImage) return false;
+        const auto* image = static_cast<const Image*>(item.widget);
         // An icon that is still waiting for its sprite paints nothing.
-        return image && !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
-               image->color.a * item.state.alpha >= leastOpaqueAlpha && &item.state.canvas->Root() != &canvas &&
+        return !image->sprite && !image->spriteOnly && image->fillAmount >= 1 &&
+               image->color.a * item.state.alpha >= leastOpaqueAlpha && item.state.root != canvas &&
                item.state.Contains(point);
     });
 }
@@ -80,10 +81,12 @@ Ref<SceneObject> Widgets::Pick(Vec2 screenPoint) {
 }
 
 bool Widgets::IsScreenBlocked() {
+    // One list for the four corners: each pick would list and sort everything shown anew.
+    const ShownList& shown = Shown();
     const Vec2 screen{Screen::Size()};
     constexpr float inset = 2;
     for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}})
-        if (!Pick(Vec2{inset} + (screen - 2 * inset) * corner)) return false;
+        if (!FrontmostAt(shown, Vec2{inset} + (screen - 2 * inset) * corner)) return false;
     return true;
 }
 
@@ -103,16 +106,17 @@ VisibleWidgets Widgets::Visible() {
             return Intersection(item.state.mapping.Bounds(local), item.state.masks);
         };
         const Ref<SceneObject> object = item.widget->GetSceneObject();
-        if (Text* text = dynamic_cast<Text*>(item.widget)) {
+        if (item.kind.isText) {
+            Text* text = static_cast<Text*>(item.widget);
             const Rect rect = onScreen(text->TextRect());
             if (text->text.empty() || IsEmpty(rect) || item.state.alpha * text->color.a < leastLegibleAlpha) continue;
             const ShownWidget* front = FrontmostAt(shown, rect.Center());
             const bool isCovered = (front && front > &item && front->widget->GetSceneObject() != object) ||
                                    IsPaintedOver(shown, item, rect.Center());
-            const auto sign = signs.find(&item.state.canvas->Root());
+            const auto sign = signs.find(item.state.root);
             visible.texts.push_back({text->PlainText(), rect, whole(text->TextRect()), item.state.isInWorld,
                                      sign == signs.end() ? Rect{} : sign->second, isCovered, object});
-        } else if (dynamic_cast<PointerHandler*>(item.widget) && item.widget->CatchesTouches()) {
+        } else if (item.kind.isPointerHandler && item.widget->CatchesTouches()) {
             const Rect rect = onScreen(item.state.rect);
             if (!IsEmpty(rect) && (visible.buttons.empty() || visible.buttons.back().object != object)) {
                 visible.buttons.push_back(DescribeButton(shown, object, rect));
@@ -129,11 +133,13 @@ void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& s
     if (item.state.isInWorld) return;
     Rect local;
     float alpha = 0;
-    if (Image* image = dynamic_cast<Image*>(item.widget)) {
+    if (item.kind.isImage) {
+        const auto* image = static_cast<const Image*>(item.widget);
         if (image->spriteOnly && !image->sprite) return;
         local = item.state.rect;
         alpha = image->color.a;
-    } else if (Text* text = dynamic_cast<Text*>(item.widget)) {
+    } else if (item.kind.isText) {
+        auto* text = static_cast<Text*>(item.widget);
         if (text->text.empty()) return;
         local = text->TextRect();
         alpha = text->color.a;
@@ -142,7 +148,7 @@ void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& s
     }
     const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
     if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) return;
-    solid.push_back({rect, item.state.canvas ? item.state.canvas->Root().GetSceneObject().Get() : nullptr});
+    solid.push_back({rect, item.state.root ? &item.state.root->Self() : nullptr});
 }
 
 const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
