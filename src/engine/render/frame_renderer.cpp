@@ -27,7 +27,7 @@ Mat4 Grading(const PostProcessProfile& profile) {
 
 }  // namespace
 
-FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(size.y > 1300 ? 2048 : 1024), scene(size) {}
+FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(ShadowMap::ResolutionFor(size)), scene(size) {}
 
 FrameRenderer::OwnPicture::OwnPicture(Vec2Int size) : color(size, GL_RGBA8) {
     framebuffer.Attach(GL_COLOR_ATTACHMENT0, color);

@@ -11,7 +11,14 @@ constexpr float farthestShadow = 100;
 
 }  // namespace
 
-ShadowMap::ShadowMap(int resolution) : depths(Vec2Int{resolution}, GL_DEPTH_COMPONENT16) {
+Vec2Int ShadowMap::ResolutionFor(Vec2Int pictureSize) {
+    // A tall picture needs the finer map along, or the edges of the trees' shadows show steps. Across, the ground that
+    // it sees spans about half the units, and three quarters of the texels keep a texel there no larger on the screen
+    // than one along.
+    return pictureSize.y > 1300 ? Vec2Int{1536, 2048} : Vec2Int{1024};
+}
+
+ShadowMap::ShadowMap(Vec2Int resolution) : depths(resolution, GL_DEPTH_COMPONENT16) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     target.Attach(GL_DEPTH_ATTACHMENT, depths);
 }

@@ -13,7 +13,10 @@ public:
     /// The heights between which what is seen must lie on the map.
     static constexpr float lowestReceiver = -2, highestReceiver = 3;
 
-    explicit ShadowMap(int resolution);
+    /// Texels along the world's x and z, for a picture of `pictureSize` seen by a camera that looks along z.
+    static Vec2Int ResolutionFor(Vec2Int pictureSize);
+
+    explicit ShadowMap(Vec2Int resolution);
 
     /// `toLight` must point above the horizon.
     void Fit(const Camera& camera, Vec3 toLight);
