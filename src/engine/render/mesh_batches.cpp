@@ -20,9 +20,9 @@ glm::u16vec4 Extras(Vec2 uv, const Look& look) {
 
 /// Calls `add` for the items of one kind of passes after another, and notes what `size` is between them.
 template <class Add, class Size>
-std::array<size_t, 4> InRuns(std::span<const Item* const> items, Add add, Size size) {
-    std::array<size_t, 4> runs{size()};
-    for (size_t run = 0; run < 3; run++) {
+std::array<size_t, DrawList::passesCount + 1> InRuns(std::span<const Item* const> items, Add add, Size size) {
+    std::array<size_t, DrawList::passesCount + 1> runs{size()};
+    for (size_t run = 0; run < DrawList::passesCount; run++) {
         for (const Item* item : items)
             if (static_cast<size_t>(item->passes) == run) add(*item);
         runs[run + 1] = size();
@@ -61,7 +61,7 @@ MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
     return *cached;
 }
 
-void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
+void MeshBatches::Build(DrawList& list, QuadAtlas& atlas, const MeshBatches* instancedAs) {
     std::erase_if(cache, [](const auto& entry) { return !entry.second->mesh; });
     list.Sort();
     batches.clear();
@@ -85,7 +85,10 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     const auto weight = [](const auto& group) { return group.size() * group[0]->mesh->Geometry().vertices.size(); };
     std::ranges::sort(groups, std::greater{}, weight);
     for (const std::vector<const Item*>& group : groups) {
-        if (batches.size() < mostInstancedMeshes && weight(group) >= fewestInstancedVertices)
+        const bool isInstanced = instancedAs
+                                     ? instancedAs->IsInstanced(*group[0]->mesh)
+                                     : batches.size() < mostInstancedMeshes && weight(group) >= fewestInstancedVertices;
+        if (isInstanced)
             AddInstanced(group);
         else
             loose.insert(loose.end(), group.begin(), group.end());
@@ -133,12 +136,13 @@ void MeshBatches::BuildStandIns(bool isOneFaded) {
         return merged.indices.size();
     };
     // Each run of `DrawList::Passes` holds the triangle that both casts and is seen.
-    mergedRuns = {0, 0, addTriangle(), merged.indices.size()};
+    const size_t afterIt = addTriangle();
+    mergedRuns = {0, 0, afterIt, afterIt, afterIt};
     seeThroughRuns[0] = merged.indices.size();
     seeThroughRuns[1] = addTriangle();
     seeThroughRuns[2] = isOneFaded ? addTriangle() : seeThroughRuns[1];
     seeThroughRuns[3] = addTriangle();
-    batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1}}};
+    batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1, farInstance + 1}}};
     merged.Upload(GL_STREAM_DRAW);
     instanceBuffer.Upload(instances);
 }
@@ -150,7 +154,7 @@ void MeshBatches::AddInstanced(Items items) {
         instances.push_back(
             {{rows[0], rows[1], rows[2]}, {Rgb(look.color), !look.receiveShadows}, {Rgb(look.emission), look.unlit}});
     };
-    batches.push_back({&Cached(*items[0]->mesh), InRuns(items, add, [&] { return instances.size(); })});
+    batches.push_back({&Cached(*items[0]->mesh), InRuns(items, add, [&] { return instances.size(); }), items[0]->mesh});
 }
 
 void MeshBatches::Merge(const Item& item, Vec2 white) {
@@ -202,6 +206,10 @@ void MeshBatches::MergeQuad(const Item& item, Rect area, Vec3 eye) {
     const bool isSeenFromBehind = glm::dot(back, eye - Vec3{item.matrix[3]}) > 0;
     for (uint32_t corner : {0, 1, 2, 0, 2, 3})
         merged.indices.push_back(first + (isSeenFromBehind ? 3 - corner : corner));
+}
+
+bool MeshBatches::IsInstanced(const Mesh& mesh) const {
+    return std::ranges::find(batches, &mesh, &Batch::mesh) != batches.end();
 }
 
 void MeshBatches::Bind(const Geometry& geometry, size_t firstInstance) const {

@@ -17,13 +17,13 @@ class QuadAtlas;
 
 class MeshBatches {
 public:
-    /// Reorders the list.
-    void Build(DrawList& list, QuadAtlas& atlas);
+    /// Reorders the list. With `instancedAs`, instances just the meshes that those batches instance.
+    void Build(DrawList& list, QuadAtlas& atlas, const MeshBatches* instancedAs = nullptr);
     /// In place of a list: one small triangle that casts a shadow and is seen, one that is see-through, one that is
     /// faded if asked, and one on top, to be drawn before the world is, so that every program meets its state once.
     void BuildStandIns(bool isOneFaded);
     void DrawCasters(DrawStats& stats) { DrawOpaque(stats, 0, 2); }
-    void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, 3); }
+    void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, DrawList::passesCount); }
     /// What is not solid, in this order: what is see-through, the faded meshes, and what is drawn on top.
     enum class SeeThrough { Blended, Faded, OnTop };
     void Draw(DrawStats& stats, SeeThrough run);
@@ -61,13 +61,16 @@ private:
         int revision = 0;
     };
     /// Where the run of each kind of `DrawList::Passes` starts, and where the last one ends.
-    using Runs = std::array<size_t, 4>;
+    using Runs = std::array<size_t, DrawList::passesCount + 1>;
     struct Batch {
         Geometry* geometry;
         Runs instances;
+        /// Null for the stand-ins.
+        const Mesh* mesh = nullptr;
     };
     using Items = std::span<const DrawList::Item* const>;
 
+    bool IsInstanced(const Mesh& mesh) const;
     CachedMesh& Cached(Mesh& mesh);
     void AddInstanced(Items items);
     void Merge(const DrawList::Item& item, Vec2 white);
