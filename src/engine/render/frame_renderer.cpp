@@ -158,10 +158,8 @@ void FrameRenderer::GatherShadowed(const Camera& camera, const PostProcessProfil
     list.Begin(camera, shadows.Matrix());
     for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
     drawsStillLayer = stillCasters.Sort(list, shadows.IsStillLayerInPlace());
+    if (drawsStillLayer) stillBatches.Build(stillCasters.still, atlas);
     batches.Build(list, atlas);
-    // Each the way that the picture's own casters are drawn, to the last rounding of the shadows that they cast on
-    // themselves.
-    if (drawsStillLayer) stillBatches.Build(stillCasters.still, atlas, &batches);
 }
 
 void FrameRenderer::StartWorld() {

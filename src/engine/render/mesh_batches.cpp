@@ -61,7 +61,7 @@ MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
     return *cached;
 }
 
-void MeshBatches::Build(DrawList& list, QuadAtlas& atlas, const MeshBatches* instancedAs) {
+void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
     std::erase_if(cache, [](const auto& entry) { return !entry.second->mesh; });
     list.Sort();
     batches.clear();
@@ -85,10 +85,7 @@ void MeshBatches::Build(DrawList& list, QuadAtlas& atlas, const MeshBatches* ins
     const auto weight = [](const auto& group) { return group.size() * group[0]->mesh->Geometry().vertices.size(); };
     std::ranges::sort(groups, std::greater{}, weight);
     for (const std::vector<const Item*>& group : groups) {
-        const bool isInstanced = instancedAs
-                                     ? instancedAs->IsInstanced(*group[0]->mesh)
-                                     : batches.size() < mostInstancedMeshes && weight(group) >= fewestInstancedVertices;
-        if (isInstanced)
+        if (batches.size() < mostInstancedMeshes && weight(group) >= fewestInstancedVertices)
             AddInstanced(group);
         else
             loose.insert(loose.end(), group.begin(), group.end());
@@ -154,7 +151,7 @@ void MeshBatches::AddInstanced(Items items) {
         instances.push_back(
             {{rows[0], rows[1], rows[2]}, {Rgb(look.color), !look.receiveShadows}, {Rgb(look.emission), look.unlit}});
     };
-    batches.push_back({&Cached(*items[0]->mesh), InRuns(items, add, [&] { return instances.size(); }), items[0]->mesh});
+    batches.push_back({&Cached(*items[0]->mesh), InRuns(items, add, [&] { return instances.size(); })});
 }
 
 void MeshBatches::Merge(const Item& item, Vec2 white) {
@@ -206,10 +203,6 @@ void MeshBatches::MergeQuad(const Item& item, Rect area, Vec3 eye) {
     const bool isSeenFromBehind = glm::dot(back, eye - Vec3{item.matrix[3]}) > 0;
     for (uint32_t corner : {0, 1, 2, 0, 2, 3})
         merged.indices.push_back(first + (isSeenFromBehind ? 3 - corner : corner));
-}
-
-bool MeshBatches::IsInstanced(const Mesh& mesh) const {
-    return std::ranges::find(batches, &mesh, &Batch::mesh) != batches.end();
 }
 
 void MeshBatches::Bind(const Geometry& geometry, size_t firstInstance) const {

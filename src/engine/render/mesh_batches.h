@@ -17,8 +17,8 @@ class QuadAtlas;
 
 class MeshBatches {
 public:
-    /// Reorders the list. With `instancedAs`, instances just the meshes that those batches instance.
-    void Build(DrawList& list, QuadAtlas& atlas, const MeshBatches* instancedAs = nullptr);
+    /// Reorders the list.
+    void Build(DrawList& list, QuadAtlas& atlas);
     /// In place of a list: one small triangle that casts a shadow and is seen, one that is see-through, one that is
     /// faded if asked, and one on top, to be drawn before the world is, so that every program meets its state once.
     void BuildStandIns(bool isOneFaded);
@@ -65,12 +65,9 @@ private:
     struct Batch {
         Geometry* geometry;
         Runs instances;
-        /// Null for the stand-ins.
-        const Mesh* mesh = nullptr;
     };
     using Items = std::span<const DrawList::Item* const>;
 
-    bool IsInstanced(const Mesh& mesh) const;
     CachedMesh& Cached(Mesh& mesh);
     void AddInstanced(Items items);
     void Merge(const DrawList::Item& item, Vec2 white);
