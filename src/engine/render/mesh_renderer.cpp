@@ -23,8 +23,9 @@ void MeshRenderer::Submit(DrawList& list) {
         if (blend == BlendMode::Opaque) look.blend = material->blend;
         matrix[3] = matrix * Vec4{material->slide * properties.GetFloat("_Offset"), 1};
     }
-    // A sliding material moves the mesh without moving its object.
-    const bool standsStill = Time::FrameCount() > movedInFrame + 1 && (!material || material->slide == Vec3{0});
+    // For a second, which few of the things that move stand still. A sliding material moves the mesh without moving its
+    // object.
+    const bool standsStill = Time::FrameCount() > movedInFrame + 60 && (!material || material->slide == Vec3{0});
     list.AddMesh(*mesh, matrix, look, standsStill);
 }
 

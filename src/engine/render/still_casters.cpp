@@ -5,10 +5,6 @@ namespace {
 
 using Item = DrawList::Item;
 
-/// In two pictures on end: what has stood still since the picture before is taken to stay so, as is what its renderer
-/// says has stood still, even where it has just come into sight.
-constexpr int stillAge = 2;
-
 bool Casts(const Item& item) {
     return item.passes == DrawList::Passes::ShadowOnly || item.passes == DrawList::Passes::Both;
 }
@@ -47,7 +43,7 @@ bool StillCasters::Sort(DrawList& list, bool isLayerInPlace) {
         still.opaque.clear();
         for (size_t index = 0; index < keys.size(); index++) {
             const Item& item = list.opaque[index];
-            if (!Casts(item) || (ages.at(keys[index]) < stillAge && !item.standsStill)) continue;
+            if (!Casts(item) || (ages.at(keys[index]) < picturesToStandStill && !item.standsStill)) continue;
             const Held what{item.mesh, item.mesh->LocalBounds().Transformed(item.matrix)};
             if (!held.try_emplace(keys[index], what).second) continue;  // The same mesh twice in one place.
             still.opaque.push_back(item);
@@ -73,7 +69,7 @@ bool StillCasters::Sort(DrawList& list, bool isLayerInPlace) {
 bool StillCasters::IsStale(const DrawList& list, bool isLayerInPlace) const {
     if (!isLayerInPlace) return true;
     const size_t stillOutside = std::ranges::count_if(
-        ages, [&](const auto& entry) { return entry.second >= stillAge && !held.contains(entry.first); });
+        ages, [&](const auto& entry) { return entry.second >= picturesToStandStill && !held.contains(entry.first); });
     if (stillOutside > held.size() && picturesSinceDrawn >= picturesBeforeRedrawing) return true;
     // One that has gone where its shadow can no longer be seen leaves a shadow in the layer that nothing sees either.
     return std::ranges::any_of(held, [&](const auto& entry) {

@@ -2,7 +2,7 @@
 // drawn once into the shadow map's still layer and only the others in every picture. Most of what casts a shadow, the
 // ground, the rocks and the buildings, stands still for many pictures on end; the miners and the player seldom do.
 //
-// A caster stands still when it is the same mesh, of the same revision, in the same place as in the picture before.
+// A caster stands still when it has been the same mesh, of the same revision, in the same place for a while.
 // The layer is drawn anew when one that it holds has moved or gone where its shadow could be seen, when more casters
 // have stood still outside it than in it for a while, or when the shadow map has moved off it.
 #pragma once
@@ -17,6 +17,10 @@ namespace Velmora {
 
 class StillCasters {
 public:
+    /// What has stood still for half a second of pictures is taken to stay so, as is what its renderer says has stood
+    /// still for a while, even where it has just come into sight. A miner's leg between two steps, or a rock between
+    /// two blows, stands still for a few pictures only.
+    static constexpr int picturesToStandStill = 30;
     /// What comes into sight as the camera moves stands still outside the layer at first. It is let in no sooner than
     /// this many pictures after the layer was drawn, so that a layer laid where the camera has just arrived is not
     /// laid again at once.

@@ -33,7 +33,8 @@ struct SurfaceTest : testing::Test {
     }
     /// Once what stands still is in the shadow map's still layer, and only what moves casts its shadow anew.
     DrawStats DrawSettled() {
-        for (int picture = 0; picture < StillCasters::picturesBeforeRedrawing + 2; picture++) surface.Draw();
+        const int pictures = StillCasters::picturesToStandStill + StillCasters::picturesBeforeRedrawing + 2;
+        for (int picture = 0; picture < pictures; picture++) surface.Draw();
         return surface.Draw();
     }
     Color Seen(Vec3 place) {
