@@ -40,8 +40,8 @@ private:
 
 class DrawList {
 public:
-    /// In this order, so that each pass draws one unbroken run. One whose shadow the shadow map's still layer keeps is
-    /// seen after those that cast theirs anew, and before what casts none, as it was when it cast its own.
+    /// In this order, so that each pass draws one unbroken run. One whose shadow the still layer of the shadow map
+    /// keeps is only seen, after those that cast theirs anew and before what casts none.
     enum class Passes { ShadowOnly, Both, SeenWithShadowKept, ColorOnly };
     static constexpr size_t passesCount = 4;
 
@@ -56,7 +56,7 @@ public:
         QuadShape shape = QuadShape::Soft;
         /// Settles which of two at one depth is in front.
         size_t order = 0;
-        /// What draws it says that it has stood still since the picture before.
+        /// What draws it says that it has stood still for a while.
         bool standsStill = false;
     };
 

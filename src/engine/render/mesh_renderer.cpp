@@ -7,6 +7,12 @@
 #include "engine/time.h"
 
 namespace Velmora {
+namespace {
+
+/// A second, for which few of the things that move stand still.
+constexpr int64_t framesToStandStill = 60;
+
+}  // namespace
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
@@ -23,9 +29,9 @@ void MeshRenderer::Submit(DrawList& list) {
         if (blend == BlendMode::Opaque) look.blend = material->blend;
         matrix[3] = matrix * Vec4{material->slide * properties.GetFloat("_Offset"), 1};
     }
-    // For a second, which few of the things that move stand still. A sliding material moves the mesh without moving its
-    // object.
-    const bool standsStill = Time::FrameCount() > movedInFrame + 60 && (!material || material->slide == Vec3{0});
+    // A sliding material moves the mesh without moving its object.
+    const bool standsStill =
+        Time::FrameCount() > movedInFrame + framesToStandStill && (!material || material->slide == Vec3{0});
     list.AddMesh(*mesh, matrix, look, standsStill);
 }
 

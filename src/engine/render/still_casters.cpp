@@ -12,6 +12,8 @@ bool Casts(const Item& item) {
 }  // namespace
 
 uint64_t StillCasters::KeyOf(const Item& item) {
+    // FNV-1a of the mesh, its revision and its place: two casters that differ in any of them share a key by a chance
+    // of one in 2^64.
     uint64_t key = 14695981039346656037ull;
     const auto add = [&](const void* bytes, size_t size) {
         for (size_t index = 0; index < size; index++)
