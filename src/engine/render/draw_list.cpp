@@ -40,7 +40,7 @@ bool DrawList::CanShadeWhatIsSeen(const Bounds& bounds) const {
     return shadow.Touches(bounds) && view.Touches(bounds, lightFall * (bounds.max.y - ShadowMap::lowestReceiver));
 }
 
-void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
+void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look, bool standsStill) {
     const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
     if (look.color.a <= 0 || bounds.min == bounds.max) return;
     const bool isSeen = view.Touches(bounds);
@@ -56,7 +56,10 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
             (isSolid ? faded : blended)
                 .push_back({&mesh, matrix, seeThrough, Passes::ColorOnly, DepthOf(bounds.Center())});
         }
-        if (casts) opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
+        if (casts) {
+            opaque.push_back({&mesh, matrix, look, Passes::ShadowOnly, depth});
+            opaque.back().standsStill = standsStill;
+        }
         return;
     }
     if (!casts && !isSeen) return;
@@ -65,6 +68,7 @@ void DrawList::AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look) {
                       : isSeen ? Passes::Both
                                : Passes::ShadowOnly,
                       depth});
+    opaque.back().standsStill = standsStill;
 }
 
 void DrawList::AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look) {

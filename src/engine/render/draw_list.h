@@ -40,8 +40,10 @@ private:
 
 class DrawList {
 public:
-    /// In this order, so that each pass draws one unbroken run.
-    enum class Passes { ShadowOnly, Both, ColorOnly };
+    /// In this order, so that each pass draws one unbroken run. One whose shadow the still layer of the shadow map
+    /// keeps is only seen, after those that cast theirs anew and before what casts none.
+    enum class Passes { ShadowOnly, Both, SeenWithShadowKept, ColorOnly };
+    static constexpr size_t passesCount = 4;
 
     struct Item {
         /// Null for a quad, which spans -0.5 to 0.5 in x and y.
@@ -54,6 +56,8 @@ public:
         QuadShape shape = QuadShape::Soft;
         /// Settles which of two at one depth is in front.
         size_t order = 0;
+        /// What draws it says that it has stood still for a while.
+        bool standsStill = false;
     };
 
     std::vector<Item> opaque;
@@ -66,17 +70,18 @@ public:
 
     /// Empties the list for a new picture.
     void Begin(const Camera& camera, const Mat4& worldToShadow);
-    void AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look);
+    void AddMesh(Mesh& mesh, const Mat4& matrix, const Look& look, bool standsStill = false);
     void AddQuad(Sprite* sprite, QuadShape shape, const Mat4& matrix, const Look& look);
     /// The (x, z) on the ground that the shadow map covers, which is all that is seen and a little more.
     Rect ShadowedGround() const { return shadowedGround; }
     /// What is solid goes near to far, so that hidden pixels are never shaded, and so does what is faded. What is
     /// see-through goes far to near, with what is drawn on top last.
     void Sort();
+    /// Whether what fills `bounds` can cast a shadow onto what is seen.
+    bool CanShadeWhatIsSeen(const Bounds& bounds) const;
 
 private:
     float DepthOf(Vec3 point) const { return glm::dot(point - eye, eyeRotation * Axis::forward); }
-    bool CanShadeWhatIsSeen(const Bounds& bounds) const;
 
     /// The way that light goes while it falls by one unit.
     Vec3 lightFall{0, -1, 0};

@@ -27,7 +27,7 @@ Mat4 Grading(const PostProcessProfile& profile) {
 
 }  // namespace
 
-FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(size.y > 1300 ? 2048 : 1024), scene(size) {}
+FrameRenderer::WorldTargets::WorldTargets(Vec2Int size) : shadows(ShadowMap::ResolutionFor(size)), scene(size) {}
 
 FrameRenderer::OwnPicture::OwnPicture(Vec2Int size) : color(size, GL_RGBA8) {
     framebuffer.Attach(GL_COLOR_ATTACHMENT0, color);
@@ -132,10 +132,15 @@ void FrameRenderer::DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& 
     if (!targets->world) targets->world.emplace(targets->size);
     batches.BuildStandIns(isFadedStep);
     DrawStats unseen;
-    if (draws(1))
+    if (draws(1)) {
+        // The still layer too, and the copy from it.
+        stillBatches.BuildStandIns(false);
+        drawsStillLayer = true;
         DrawShadows(unseen);
-    else
+        targets->world->shadows.ForgetStillLayer();
+    } else {
         StartWorld();
+    }
     targets->world->scene.Bind();
     const Eye eye;
     if (draws(2)) DrawSolid(eye, profile, unseen);
@@ -159,6 +164,8 @@ void FrameRenderer::GatherShadowed(const Camera& camera, const PostProcessProfil
     shadows.Fit(camera, ToKeyLight(profile));
     list.Begin(camera, shadows.Matrix());
     for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
+    drawsStillLayer = stillCasters.Sort(list, shadows.IsStillLayerInPlace());
+    if (drawsStillLayer) stillBatches.Build(stillCasters.still, atlas);
     batches.Build(list, atlas);
 }
 
@@ -169,12 +176,17 @@ void FrameRenderer::StartWorld() {
 }
 
 void FrameRenderer::DrawShadows(DrawStats& stats) {
-    const ShadowMap& shadows = targets->world->shadows;
+    ShadowMap& shadows = targets->world->shadows;
     StartWorld();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    shadows.BeginDrawing();
     casterProgram.Use();
+    if (drawsStillLayer) {
+        shadows.BeginStillLayer();
+        casterProgram.Set("worldToShadow", shadows.StillMatrix());
+        stillBatches.DrawCasters(stats);
+    }
+    shadows.BeginDrawing();
     casterProgram.Set("worldToShadow", shadows.Matrix());
     batches.DrawCasters(stats);
     glDisable(GL_POLYGON_OFFSET_FILL);

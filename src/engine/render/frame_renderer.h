@@ -12,6 +12,7 @@
 #include "engine/render/quad_atlas.h"
 #include "engine/render/scene_target.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/still_casters.h"
 #include "engine/widgets/widget_renderer.h"
 
 namespace Velmora {
@@ -97,6 +98,10 @@ private:
     std::function<bool()> interfaceGate;
     DrawList list;
     MeshBatches batches;
+    StillCasters stillCasters;
+    /// What the shadow map's still layer holds, when it is to be drawn anew in this picture.
+    MeshBatches stillBatches;
+    bool drawsStillLayer = false;
     QuadAtlas atlas;
     WidgetRenderer widgets;
 };

@@ -24,9 +24,9 @@ glm::u16vec4 Extras(Vec2 uv, const Look& look) {
 
 /// Calls `add` for the items of one kind of passes after another, and notes what `size` is between them.
 template <class Add, class Size>
-std::array<size_t, 4> InRuns(std::span<const Item* const> items, Add add, Size size) {
-    std::array<size_t, 4> runs{size()};
-    for (size_t run = 0; run < 3; run++) {
+std::array<size_t, DrawList::passesCount + 1> InRuns(std::span<const Item* const> items, Add add, Size size) {
+    std::array<size_t, DrawList::passesCount + 1> runs{size()};
+    for (size_t run = 0; run < DrawList::passesCount; run++) {
         for (const Item* item : items)
             if (static_cast<size_t>(item->passes) == run) add(*item);
         runs[run + 1] = size();
@@ -137,12 +137,13 @@ void MeshBatches::BuildStandIns(bool isOneFaded) {
         return merged.indices.size();
     };
     // Each run of `DrawList::Passes` holds the triangle that both casts and is seen.
-    mergedRuns = {0, 0, addTriangle(), merged.indices.size()};
+    const size_t afterIt = addTriangle();
+    mergedRuns = {0, 0, afterIt, afterIt, afterIt};
     seeThroughRuns[0] = merged.indices.size();
     seeThroughRuns[1] = addTriangle();
     seeThroughRuns[2] = isOneFaded ? addTriangle() : seeThroughRuns[1];
     seeThroughRuns[3] = addTriangle();
-    batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1}}};
+    batches = {{&merged, {farInstance, farInstance, farInstance + 1, farInstance + 1, farInstance + 1}}};
     merged.Upload(GL_STREAM_DRAW);
     instanceBuffer.Upload(instances);
 }

@@ -23,7 +23,7 @@ public:
     /// faded if asked, and one on top, to be drawn before the world is, so that every program meets its state once.
     void BuildStandIns(bool isOneFaded);
     void DrawCasters(DrawStats& stats) { DrawOpaque(stats, 0, 2); }
-    void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, 3); }
+    void DrawOpaque(DrawStats& stats) { DrawOpaque(stats, 1, DrawList::passesCount); }
     /// What is not solid, in this order: what is see-through, the faded meshes, and what is drawn on top.
     enum class SeeThrough { Blended, Faded, OnTop };
     void Draw(DrawStats& stats, SeeThrough run);
@@ -63,7 +63,7 @@ private:
         int revision = 0;
     };
     /// Where the run of each kind of `DrawList::Passes` starts, and where the last one ends.
-    using Runs = std::array<size_t, 4>;
+    using Runs = std::array<size_t, DrawList::passesCount + 1>;
     struct Batch {
         Geometry* geometry;
         Runs instances;

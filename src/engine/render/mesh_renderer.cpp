@@ -4,8 +4,15 @@
 #include "engine/render/dice.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_scene.h"
+#include "engine/time.h"
 
 namespace Velmora {
+namespace {
+
+/// A second, for which few of the things that move stand still.
+constexpr int64_t framesToStandStill = 60;
+
+}  // namespace
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
@@ -22,11 +29,15 @@ void MeshRenderer::Submit(DrawList& list) {
         if (blend == BlendMode::Opaque) look.blend = material->blend;
         matrix[3] = matrix * Vec4{material->slide * properties.GetFloat("_Offset"), 1};
     }
-    list.AddMesh(*mesh, matrix, look);
+    // A sliding material moves the mesh without moving its object.
+    const bool standsStill =
+        Time::FrameCount() > movedInFrame + framesToStandStill && (!material || material->slide == Vec3{0});
+    list.AddMesh(*mesh, matrix, look, standsStill);
 }
 
 void MeshRenderer::OnEnabled() {
     Renderer::OnEnabled();
+    movedInFrame = Time::FrameCount();
     Engine::Get<RenderScene>().meshes.MarkChanged(*this);
 }
 
@@ -35,7 +46,10 @@ void MeshRenderer::OnDisabled() {
     Engine::Get<RenderScene>().meshes.Remove(*this);
 }
 
-void MeshRenderer::OnPoseChanged() { Engine::Get<RenderScene>().meshes.MarkChanged(*this); }
+void MeshRenderer::OnPoseChanged() {
+    movedInFrame = Time::FrameCount();
+    Engine::Get<RenderScene>().meshes.MarkChanged(*this);
+}
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);

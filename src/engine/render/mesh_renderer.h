@@ -31,6 +31,8 @@ private:
 
     /// Its place in the render scene's `MeshSpace`, or -1.
     int spaceEntry = -1;
+    /// The frame in which it last moved or was switched on.
+    int64_t movedInFrame = 0;
 };
 
 /// The mesh slot and what draws it are one behaviour. This name says that only the slot is meant.

@@ -34,7 +34,8 @@ void TerrainRenderer::Submit(DrawList& list) {
     for (const Vec2Int patch : inView) {
         Mesh& mesh = *patches.at({patch.x, patch.y});
         const bool isLevel = mesh.LocalBounds().Size().y == 0;
-        list.AddMesh(mesh, Mat4{1}, {.color = color, .castShadows = !isLevel, .receiveShadows = true});
+        // A patch is made anew, never moved, when the ground changes.
+        list.AddMesh(mesh, Mat4{1}, {.color = color, .castShadows = !isLevel, .receiveShadows = true}, true);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -29,6 +31,12 @@ struct SurfaceTest : testing::Test {
 
     Ref<MeshRenderer> Block(Vec3 place) {
         return Instantiate(Assets::FindTemplate("Block"), place, noRotation)->Get<MeshRenderer>();
+    }
+    /// Once what stands still is in the shadow map's still layer, and only what moves casts its shadow anew.
+    DrawStats DrawSettled() {
+        const int pictures = StillCasters::picturesToStandStill + StillCasters::picturesBeforeRedrawing + 2;
+        for (int picture = 0; picture < pictures; picture++) surface.Draw();
+        return surface.Draw();
     }
     Color Seen(Vec3 place) {
         surface.Draw();
@@ -71,15 +79,58 @@ TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
         distinct[i].SetGeometry(block->mesh->Geometry());
         block->mesh = &distinct[i];
     }
-    const DrawStats stats = surface.Draw();
+    const DrawStats stats = DrawSettled();
     EXPECT_LE(stats.calls, 6);
     EXPECT_NEAR(Seen({0, 0.5f, -5}).r, merged.r, 0.02f);
 
     Block({200, 0, 0});
     Block({0, 0, 0})->Self().SetLocalScale(Vec3{0});
-    EXPECT_EQ(surface.Draw().triangles, stats.triangles);
+    EXPECT_EQ(DrawSettled().triangles, stats.triangles);
     distinct[0].SetGeometry({});
-    EXPECT_LT(surface.Draw().triangles, stats.triangles);
+    EXPECT_LT(DrawSettled().triangles, stats.triangles);
+}
+
+// What stands still keeps its shadow in the shadow map's still layer from one picture to the next. What moves, goes or
+// changes its shape casts its shadow anew, and the camera moves the map over the layer and then off it. Every picture,
+// the first after a change and the one after it, is the one that a renderer without a past draws.
+TEST_F(SurfaceTest, ShadowsKeptFromOnePictureToTheNextAreThoseDrawnAfresh) {
+    const Ref<MeshRenderer> still = Block({3, 0.5f, 0}), mover = Block({-3, 0.5f, 0}), goner = Block({0, 0.5f, 3});
+    Mesh reshaped;
+    reshaped.SetGeometry(still->mesh->Geometry());
+    still->mesh = &reshaped;
+    SceneObject& eye = Camera::Main()->Self();
+    const auto differingPixels = [&] {
+        surface.Draw();
+        const Picture kept = surface.Capture();
+        FrameRenderer fresh;
+        fresh.Draw();
+        const Picture drawn = fresh.Capture();
+        int differing = 0;
+        for (size_t pixel = 0; pixel < kept.pixels.size(); pixel += 4)
+            for (size_t channel = 0; channel < 3; channel++)
+                if (std::abs(kept.pixels[pixel + channel] - drawn.pixels[pixel + channel]) > 3) {
+                    differing++;
+                    break;
+                }
+        return differing;
+    };
+    DrawSettled();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a block moves", [&] { mover->Self().SetPosition({-2, 0.5f, 1}); }},
+        {"a block goes", [&] { goner->Self().SetActive(false); }},
+        {"a block changes its shape", [&] { reshaped.SetGeometry({}); }},
+        {"the camera moves a little", [&] { eye.SetPosition(eye.Position() + Vec3{1, 0, 1}); }},
+        {"the camera moves far", [&] { eye.SetPosition(eye.Position() + Vec3{-20, 0, 20}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        engine.RunFrames();
+        const int first = differingPixels(), next = differingPixels();
+        // A driver may round a texel at an edge otherwise; a shadow kept or lost wrongly differs in thousands.
+        EXPECT_LE(first, 50) << change;
+        EXPECT_LE(next, 50) << change;
+    }
 }
 
 TEST_F(SurfaceTest, AFadedMeshShowsOnlyItsNearestSurfaceWithTheShadowsOnIt) {
@@ -130,7 +181,7 @@ TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
 
 TEST_F(SurfaceTest, AWorldUnderAnOpaqueScreenIsNotDrawn) {
     Block({0, 0.5f, 0});
-    const DrawStats bare = surface.Draw();
+    const DrawStats bare = DrawSettled();
     const Ref<Image> sheet = engine.Spawn("Cover")->FindDescendant("Sheet")->Get<Image>();
     engine.RunFrames();
     // Only a plain box that hides the whole screen at full strength counts.
