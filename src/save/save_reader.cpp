@@ -78,8 +78,10 @@ private:
             auto record = io.LoadFromFile<Record>(folder.path + path, *folder.format);
             const std::string fault = record && faultOf ? faultOf(*record) : "";
             if (record && fault.empty()) return record;
+            // A record that reads but cannot be used is damage that the next folder or a default mends, as a file
+            // that is missing is: a warning, where a file that cannot be read at all is an error.
             if (record)
-                io.log.emplace_back(LogType::Error,
+                io.log.emplace_back(LogType::Warning,
                                     fmt::format("[SaveJSONUtility] Cannot use {}: {}", folder.path + path, fault));
         }
         return nullptr;

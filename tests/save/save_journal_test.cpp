@@ -280,7 +280,10 @@ TEST(SaveJournal, AFileThatReadsButCannotBeUsedCostsOnlyThatFile) {
         TestStore game;
         game.Put(game.data, WithBothCopies(played, broken.path, broken.text));
         game.Load();
-        EXPECT_THAT(game.log.TakeErrors(), Contains(HasSubstr(broken.path)));
+        // What cannot be read is an error; what reads but names nothing in the save, a warning.
+        std::vector<std::string> complaints = game.log.TakeErrors();
+        complaints.insert(complaints.end(), game.log.warnings.begin(), game.log.warnings.end());
+        EXPECT_THAT(complaints, Contains(HasSubstr(broken.path)));
         EXPECT_EQ(Signature(game), broken.signature);
         EXPECT_EQ(game.Get<SettingsSaveData>().bgmVolume, 0.25f);
 

@@ -121,6 +121,17 @@ TEST(SaveRecovery, StrayFilesAndCopiesAreNoDamage) {
     EXPECT_EQ(game.Get<FloorGroupListSaveData>().floorGroups.at(0)->floors.at(0)->insertedCoal, 40);
 }
 
+TEST(SaveRecovery, AHeaderThatNamesNoSavedFloorIsMendedFromTheBackupWithAWarning) {
+    // Read well, and so no error: the game goes on from the backup's floor and keeps every floor of the save folder.
+    TestStore game;
+    game.Put(game.live, Edited(Richer(), listHeader, R"("currentFloorID":"q02")", R"("currentFloorID":"Coal")"));
+    game.Put(game.backup, Of("v4"));
+    game.Load();
+    EXPECT_EQ(game.Get<FloorGroupListSaveData>().currentFloorID, "q02");
+    EXPECT_THAT(FloorIds(game), testing::IsSupersetOf({"q01", "q02"}));
+    EXPECT_THAT(game.log.warnings, Contains(HasSubstr(R"(the save holds no floor "Coal")")));
+}
+
 TEST(SaveRecovery, NothingIsSavedUntilTheCopyAsideHasSucceeded) {
     TestStore game;
     const FileTree stored = Damage{"/Ads.dat", ""}.Of(Richer());
