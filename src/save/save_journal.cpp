@@ -50,6 +50,7 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
         return false;
     }
     committedTexts.clear();
+    damaged.clear();
     isLiveWhole = true;
     return io.failures.size() == earlierFailures;
 }
@@ -65,7 +66,8 @@ bool SaveJournal::BringSaveFolderUp(SaveJSONUtility& io) {
     live.generation = committed.generation;
     if (!Commit(io, committed)) return false;
     committedTexts.clear();
-    isLiveWhole = true;
+    // A file lost in both folders keeps the save folder from being whole until a save has written it.
+    isLiveWhole = damaged.empty();
     return true;
 }
 
@@ -127,8 +129,12 @@ std::shared_ptr<SaveSnapshot> SaveJournal::Assemble(SaveJSONUtility& io) {
     }
     isLiveWhole = isWhole;
     live.generation = isWhole ? committed.generation : 0;
-    if (!isWhole && damaged.empty())
-        for (const auto& [path, digest] : newest.files) committedTexts[path] = snapshot->Files().at(path);
+    // What is whole only in the journal reaches the save folder before the next save writes over the journal, also
+    // when another file is lost in both: else a stop in that save would lose this one too.
+    if (!isWhole)
+        for (const auto& [path, digest] : newest.files)
+            if (const auto text = snapshot->Files().find(path); text != snapshot->Files().end())
+                committedTexts[path] = text->second;
     // A damaged copy in the journal is mended by the next save, even one that changes nothing.
     needsWrite = !std::ranges::all_of(newest.files, [&](const auto& file) {
         const auto copy = ReadIfAny(io.files, journalFolder + file.first);

@@ -29,7 +29,8 @@ public:
     bool isLiveWhole = false;
     /// Whether the last save failed.
     bool hasFailed = false;
-    /// The paths below the save folder of files of the newest generation that neither folder holds whole.
+    /// The paths below the save folder of files of the newest generation that neither folder holds whole, until a
+    /// save has written them.
     std::vector<std::string> damaged;
     /// Whether the save folder holds files that the record never saw. They are not the game's own, and so must be
     /// kept aside before a save overwrites them.

@@ -296,5 +296,40 @@ TEST(SaveJournal, AFileThatReadsButCannotBeUsedCostsOnlyThatFile) {
     }
 }
 
+TEST(SaveJournal, AFileLostInBothCopiesAndAnotherInOneThenAStopInTheNextSaveLoseNothingMore) {
+    // The first is lost in both folders and comes from the backup; the second is whole only in the journal, which the
+    // next save writes over before its commit, and so must reach the save folder first.
+    const std::pair<std::string, std::string> cases[] = {{"/PlayerInGame.dat", "/PlayerInfo.dat"},
+                                                         {"/PlayerInfo.dat", "/PlayerInGame.dat"},
+                                                         {listHeader, "/PlayerInfo.dat"}};
+    for (const auto& [lost, halfLost] : cases)
+        for (const bool isBackupDue : {false, true}) {
+            FileTree tree = PlayedTwice();
+            for (const std::string& folder : {"/SaveData", "/SaveData_Journal"})
+                tree[folder + lost] = Truncated(tree[folder + lost]);
+            tree["/SaveData" + halfLost] = Truncated(tree["/SaveData" + halfLost]);
+            for (int stop = 0;; ++stop) {
+                SCOPED_TRACE(fmt::format("{} and {}, {}, stopped at operation {}", lost, halfLost,
+                                         isBackupDue ? "backup due" : "no backup due", stop));
+                TestStore game;
+                game.Put(game.data, tree);
+                game.Load();
+                game.log.TakeErrors();
+                const std::string held = Signature(game);
+                Play(game, 6);
+                const std::string saved = Signature(game);
+                if (isBackupDue) game.engine->clocks.elapsed += 200;
+                game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
+                game.Save();
+                const bool hasStruck = game.files.HasStruck();
+                game.files.Heal();
+                game.log.TakeErrors();
+                game.Load();
+                game.log.TakeErrors();
+                EXPECT_THAT(Signature(game), AnyOf(held, saved));
+                if (HasFailure() || !hasStruck) break;
+            }
+        }
+}
 }  // namespace
 }  // namespace Velmora
