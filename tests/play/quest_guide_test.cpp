@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "ecs/collider_trigger_listener.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "model/components/drop_item_component.h"
+#include "model/components/gate_components.h"
 #include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/player_input_component.h"
@@ -224,6 +226,36 @@ TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
 
     game.Hub().onIncreaseCurrency(game.Hub().getCurrentFloorGroup()->coinCurrency, 100000);
     EXPECT_TRUE(game.RunUntil(isAimed, 3));
+}
+
+TEST(QuestGuides, LeadToTheGateOnceTheFloorIsClearAndItShows) {
+    Playtest game{{.floor = {". . . . D . .", ". . . . . . .", ". . . . . . .", ". . . . P . .", ". . . . . . .",
+                             ". . . . . . c"},
+                   .quota = 11,
+                   .quests = true,
+                   .content = R"({
+      "Coal": {"price": 5}, "QuarryCoalData": {"durability": 120, "resourceDropCount": 6},
+      "Down": {"type": "TutorialQuestDefinition", "id": "down", "description": "Down", "goalCount": 1,
+               "missionCountTypeAttribute": {"type": "MissionCount_FloorClear"}},
+      "TutorialChain": {"questLists": ["Down"]}})"}};
+    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal"};
+    const NextFloorCanvasComponent& gate = game.First<NextFloorCanvasComponent>();
+    const Collider& gatePad = *gate.triggerListener->Self().Get<Collider>();
+    const Collider& drillPad = *game.First<CoalReleasePointComponent>().collider;
+
+    game.Walk(Playtest::Cell(6, 5) + Axis::forward * 1.6f);
+    game.Wait(3);
+    for (const Ref<DropItemComponent>& drop : game.All<DropItemComponent>())
+        if (!drop->isCaptured) game.Walk(drop->owner->transform->Position());
+    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, drillPad); }, 3)) << "coal enough for the quota";
+    game.Walk(drillPad.Self().Position());
+    ASSERT_TRUE(game.RunUntil([&] { return game.SavedFloor().isClear; }, 10));
+    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, gatePad); }, 8));
+    EXPECT_TRUE(gate.canvasParent->IsActiveInHierarchy()) << "not before the gate shows";
+    game.Walk(gatePad.Self().Position());
+    game.Hub().onOneTouchEnded(gatePad.Self().Position());
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Stat().tutorialArrow->Self().IsActiveSelf(); }, 3))
+        << "gone once the way down is taken";
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <ranges>
 
+#include "ecs/collider_trigger_listener.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "model/components/drop_item_component.h"
+#include "model/components/fuel_tank_component.h"
+#include "model/components/gate_components.h"
 #include "model/components/minion_increase_area_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/natural_resource_component.h"
@@ -102,6 +105,7 @@ Holding QuestGuideSystem::Held() const {
     holding.canAfford = CanAfford();
     if (!floor->isClear && PadOf(Place::Drill))
         holding.fuelLacking = std::max(floorDefinition->coalNorma - floor->insertedCoal, 0);
+    holding.isGateOpen = floor->isClear && PadOf(Place::Gate);
     return holding;
 }
 
@@ -160,6 +164,15 @@ Ref<SceneObject> QuestGuideSystem::PadOf(Place place) const {
         case Place::Tent:
             entityManager->Foreach<MinionIncreaseAreaGroup>(
                 [&](MinionIncreaseAreaGroup& group) { offer(group.data1->collider); });
+            break;
+        case Place::Gate:
+            // The gate belongs to the drill, and is there to be taken while its sign shows a way on.
+            entityManager->Foreach<FuelTankGroup>([&](FuelTankGroup& group) {
+                const auto gate = group.entity->GetComponent<NextFloorCanvasComponent>();
+                if (gate && !gate->isChangingNextScene && gate->nextMode != NextMode::ComingSoon &&
+                    gate->canvasParent->IsActiveInHierarchy())
+                    offer(gate->triggerListener->Self().Get<Collider>());
+            });
             break;
     }
     return pad;

@@ -21,6 +21,8 @@ std::optional<Place> PlaceToGo(const AMissionCountTypeAttribute* counter, int re
     if (!counter || remaining <= 0) return {};
 
     const bool isDelivery = Is<MissionCount_DeliverCoal>(counter);
+    // A clear floor counts once the player takes its gate, which shows only a while after the drill is full.
+    if (Is<MissionCount_FloorClear>(counter) && holding.isGateOpen) return Place::Gate;
     if (isDelivery || Is<MissionCount_FloorClear>(counter)) {
         const int wanted = isDelivery ? std::min(remaining, holding.fuelLacking) : holding.fuelLacking;
         if (holding.fuel > 0 && wanted > 0 && holding.fuel >= wanted) return Place::Drill;

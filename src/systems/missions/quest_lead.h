@@ -1,5 +1,5 @@
 // Where a quest, or what the player carries, sends him other than to stones: a full pack goes where its load is taken,
-// fuel in hand goes to the drill, ore to the lift, and a purchase to where it is made.
+// fuel in hand goes to the drill, ore to the lift, a purchase to where it is made, and a clear floor to its gate.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,7 @@
 
 namespace Velmora {
 
-enum class Place { Drill, Lift, Workshop, Tent };
+enum class Place { Drill, Lift, Workshop, Tent, Gate };
 
 /// Nothing when the quest is met, asks for stones first or for nothing that has a place. `counter` may be null, when
 /// there is no quest.

@@ -31,6 +31,8 @@ struct Holding {
     bool isPackFull = false;
     /// Whether the coins that he has pay for what the quest asks him to buy.
     bool canAfford = true;
+    /// Whether the floor is clear and its gate shows the way on.
+    bool isGateOpen = false;
 };
 
 /// Nothing when the quest counts something other than stones, or is covered by what is held.
