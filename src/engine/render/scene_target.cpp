@@ -17,17 +17,16 @@ void main() {
 
 // Five plain reads a pixel, the pixel and its four neighbours, which tell where an edge runs and are blended along it.
 // A filtered read costs a software rasteriser twice a plain one, and the four diagonal neighbours that two filtered
-// reads would take in besides weigh little.
+// reads would take in besides weigh little. Nearest reads at fixed offsets cost it less than fetches by computed
+// coordinates, and the texture's clamped edges stand in for clamping them.
 constexpr const char* finishingFragment = R"(
 uniform sampler2D picture;
-uniform vec2 pixel;
 uniform vec4 vignette;
 uniform float restored;
 in vec2 uv;
 out vec4 result;
 
-ivec2 here, last;
-vec4 At(int x, int y) { return texelFetch(picture, clamp(here + ivec2(x, y), ivec2(0), last), 0); }
+#define At(x, y) textureLodOffset(picture, uv, 0.0, ivec2(x, y))
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.35, 0.55, 0.1) * restored); }
 
 vec4 Smoothed() {
@@ -47,8 +46,6 @@ vec4 Smoothed() {
 }
 
 void main() {
-    here = ivec2(uv / pixel);
-    last = textureSize(picture, 0) - 1;
     vec4 color = Smoothed();
     vec2 place = uv * 2.0 - 1.0;
     float edge = dot(place, place) * 0.5;
@@ -60,7 +57,11 @@ void main() {
 
 SceneTarget::Finishing::Finishing(Vec2Int size, bool smoothsEdges)
     : color(size, GL_RGBA8),
-      program(finishingVertex, std::string{smoothsEdges ? "#define SMOOTHS_EDGES\n" : ""} + finishingFragment) {}
+      program(finishingVertex, std::string{smoothsEdges ? "#define SMOOTHS_EDGES\n" : ""} + finishingFragment) {
+    color.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
 
 SceneTarget::SceneTarget(Vec2Int size) : size(size), finishing(size, Gl::IsSoftwareRasteriser()) {
     if (Gl::IsSoftwareRasteriser()) {
@@ -80,7 +81,6 @@ void SceneTarget::Resolve(const Gl::PictureTarget& finished, Vec4 vignette, Draw
     }
     finished.Bind();
     finishing.program.Use();
-    finishing.program.Set("pixel", 1.0f / Vec2{size});
     finishing.program.Set("vignette", vignette);
     finishing.program.Set("restored", 1 / keptShare);
     finishing.color.Bind();
