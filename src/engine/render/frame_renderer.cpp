@@ -96,6 +96,8 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
     if (isWorldShown) {
         const Eye eye{camera->ViewProjection(), -camera->Self().Forward()};
         DrawSolid(eye, profile, stats);
+        // As in the solid world's draws: its threads fill it in while this one works through what is see-through.
+        glFlush();
         DrawSeeThrough(eye, profile, stats);
         targets->world->scene.Resolve(finished, Vignette(profile), stats);
     }
