@@ -18,12 +18,15 @@ Vec3 ToKeyLight(const PostProcessProfile& profile) {
     return Euler({Clamp(profile.keyAngles.x, 15.0f, 90.0f), profile.keyAngles.y, 0}) * -Axis::forward;
 }
 
+/// Scaled down besides, to the share that the world's buffers keep.
 Mat4 Grading(const PostProcessProfile& profile) {
     const Vec3 luminance{0.299f, 0.587f, 0.114f};
     const glm::mat3 grey = glm::outerProduct(Vec3{1}, luminance);
-    return Compose(Vec3{0}, noRotation, Rgb(profile.tint)) *
+    return Compose(Vec3{0}, noRotation, Rgb(profile.tint) * SceneTarget::keptShare) *
            Mat4{LerpUnclamped(grey, glm::mat3{1}, profile.saturation)};
 }
+
+Vec4 Vignette(const PostProcessProfile& profile) { return {Rgb(profile.vignetteColor), profile.vignette}; }
 
 }  // namespace
 
@@ -85,14 +88,18 @@ DrawStats FrameRenderer::DrawInto(const Gl::PictureTarget& finished) {
     const Vec2Int cleared = isWorldShown ? Vec2Int{0} : finished.corner;
     glScissor(cleared.x, cleared.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(profile.background.r, profile.background.g, profile.background.b, 1);
+    // The world's picture keeps in its alpha how much of each pixel the world covers, for the vignette.
+    const Vec3 background = Rgb(profile.background) * (isWorldShown ? SceneTarget::keptShare : 1);
+    glClearColor(background.r, background.g, background.b, isWorldShown ? 0 : 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     if (isWorldShown) {
         const Eye eye{camera->ViewProjection(), -camera->Self().Forward()};
         DrawSolid(eye, profile, stats);
+        // As in the solid world's draws: its threads fill it in while this one works through what is see-through.
+        glFlush();
         DrawSeeThrough(eye, profile, stats);
-        targets->world->scene.Resolve(finished, stats);
+        targets->world->scene.Resolve(finished, Vignette(profile), stats);
     }
     const bool isInterfaceDrawn = !interfaceGate || interfaceGate();
     const WidgetRenderer::Stats canvases = isInterfaceDrawn ? widgets.Draw() : WidgetRenderer::Stats{};
@@ -153,7 +160,7 @@ void FrameRenderer::DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& 
         // Nothing of it reaches the finished picture.
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 0, 0);
-        targets->world->scene.Resolve(finished, unseen);
+        targets->world->scene.Resolve(finished, Vignette(profile), unseen);
         glDisable(GL_SCISSOR_TEST);
     }
     finished.Bind();
@@ -256,8 +263,6 @@ void FrameRenderer::Use(const Gl::Program& program, const Eye& eye, const PostPr
     program.Set("skyLight", Rgb(profile.skyColor) * profile.ambientIntensity);
     program.Set("groundLight", Rgb(profile.groundColor) * profile.ambientIntensity);
     program.Set("grading", Grading(profile));
-    program.Set("vignette", Vec4{Rgb(profile.vignetteColor), profile.vignette});
-    program.Set("pixelToView", 2.0f / Vec2{targets->size});
     program.Set("worldToShadow", shadows.Matrix());
     program.Set("shadowStrength", profile.shadowStrength);
     program.Set("shadowTexel", shadows.TexelSize());

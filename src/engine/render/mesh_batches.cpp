@@ -235,6 +235,9 @@ void MeshBatches::DrawOpaque(DrawStats& stats, size_t firstRun, size_t endRun) {
         Bind(*batch.geometry, batch.instances[firstRun]);
         Gl::DrawElements(stats, 0, batch.geometry->indices.size(), batch.instances[endRun] - batch.instances[firstRun]);
     }
+    // A software rasteriser only starts to fill in what it has been given when it is flushed: so its threads fill in
+    // the instanced meshes while this one shades the corners of the merged ones.
+    glFlush();
     // Last, because it holds the ground, much of which is hidden by now.
     Bind(merged, 0);
     Gl::DrawElements(stats, mergedRuns[firstRun], mergedRuns[endRun] - mergedRuns[firstRun]);

@@ -87,24 +87,17 @@ void main() {
 }
 )";
 
+/// The corners are darkened afterwards, once a pixel.
 inline constexpr const char* fragment = R"(
-uniform vec2 pixelToView;
-uniform vec4 vignette;
 in vec3 sunlit;
 out vec4 result;
-
-vec3 Vignetted(vec3 color) {
-    vec2 place = gl_FragCoord.xy * pixelToView - 1.0;
-    float edge = dot(place, place) * 0.5;
-    return color * mix(vec3(1), vignette.rgb, vignette.a * edge * (0.4 + 0.6 * edge));
-}
 
 #ifdef BLENDED
 uniform sampler2D atlas;
 in vec4 uvAlphaCover;
 
 void main() {
-    result = texture(atlas, uvAlphaCover.xy) * vec4(Vignetted(sunlit), uvAlphaCover.w) * uvAlphaCover.z;
+    result = texture(atlas, uvAlphaCover.xy) * vec4(sunlit, uvAlphaCover.w) * uvAlphaCover.z;
 }
 #else
 uniform highp sampler2DShadow shadowMap;
@@ -121,9 +114,9 @@ void main() {
     // Each look at the map costs a software rasteriser a tenth of the frame, and two are enough to soften the edge.
     float sun = (Sun(-0.45, -0.45) + Sun(0.45, 0.45)) * 0.5;
 #ifdef FADED
-    result = vec4(Vignetted(mix(shaded, sunlit, sun)), 1) * seenShare;
+    result = vec4(mix(shaded, sunlit, sun), 1) * seenShare;
 #else
-    result = vec4(Vignetted(mix(shaded, sunlit, sun)), 1);
+    result = vec4(mix(shaded, sunlit, sun), 1);
 #endif
 }
 #endif

@@ -179,6 +179,29 @@ TEST_F(SurfaceTest, SlantedEdgesAreSmoothed) {
     EXPECT_GT(halfCovered, 100);
 }
 
+TEST_F(SurfaceTest, TheVignetteDarkensTheWorldTowardsTheCornersAndLeavesTheBackgroundAsItIs) {
+    const auto picture = [&] {
+        surface.Draw();
+        return surface.Capture();
+    };
+    const Picture plain = picture();
+    PostProcessProfile& profile = *world->Get<PostProcessVolume>()->profile;
+    profile.vignetteColor = Color::Black();
+    profile.vignette = 1;
+    const Picture darkened = picture();
+    const Vec2Int middle = plain.size / 2, corner{0};
+    EXPECT_NEAR(darkened.At(middle).g, plain.At(middle).g, 0.02f);
+    EXPECT_GT(plain.At(corner).g, 0.3f);
+    EXPECT_LT(darkened.At(corner).g, 0.05f);
+
+    world->FindDescendant("Ground")->SetActive(false);
+    const Picture background = picture();
+    for (const Vec2Int pixel : {middle, corner}) {
+        EXPECT_NEAR(background.At(pixel).r, profile.background.r, 0.01f);
+        EXPECT_NEAR(background.At(pixel).b, profile.background.b, 0.01f);
+    }
+}
+
 TEST_F(SurfaceTest, AWorldUnderAnOpaqueScreenIsNotDrawn) {
     Block({0, 0.5f, 0});
     const DrawStats bare = DrawSettled();
