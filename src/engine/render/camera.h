@@ -31,6 +31,10 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     /// From the world to clip space.
     Mat4 ViewProjection() const;
+    /// Whether a point lies in front of the camera and in the picture, or within a margin of it in viewport units.
+    bool Sees(Vec3 world, float margin) const;
+    /// As the main camera sees it; with no camera, everything counts as seen.
+    static bool MainSees(Vec3 world, float margin);
 
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;
