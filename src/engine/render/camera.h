@@ -6,6 +6,10 @@
 
 namespace Velmora {
 
+/// How far beyond the picture's edges, in viewport units, what moves only for the eye still moves when its own point is
+/// out of the picture: its size and its shadow's reach.
+inline constexpr float outOfSightMargin = 0.15f;
+
 class Camera final : public Behaviour {
 public:
     /// Vertical, in degrees.

@@ -28,7 +28,7 @@ Routine FieldItemAnimator::RotationIE() {
 Routine FieldItemAnimator::FloatingIE() {
     for (float time = 0;; time += Time::DeltaTime()) {
         // Out of sight the bob keeps its time but moves nothing.
-        if (Camera::MainSees(targetFloating->Position(), unseenMargin)) {
+        if (Camera::MainSees(targetFloating->Position(), outOfSightMargin)) {
             const float height = initialFloatingPosY + floatingCurve.Evaluate(time / floatingDuration) * floatingHeight;
             targetFloating->SetLocalPosition(WithY(targetFloating->LocalPosition(), height));
         }

@@ -18,7 +18,4 @@ private:
     float unshownDegrees = 0;
 };
 
-/// How far beyond the picture's edges, in viewport units, an item still moves: its own size and its shadow's reach.
-inline constexpr float unseenMargin = 0.15f;
-
 }  // namespace Velmora
