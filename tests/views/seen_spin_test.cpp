@@ -36,6 +36,20 @@ TEST(SeenSpin, TurnsOnlyInSightAndMakesUpTheMissedTurnThere) {
     EXPECT_NEAR(YawOf(*reset), 20, 0.01f);
 }
 
+// Out of sight a spin pauses rather than looking every frame, and makes up the whole pause once in sight.
+TEST(SeenSpin, PausesOutOfSightAndCountsThePauseWhenSeen) {
+    TestEngine engine{R"({"Eye": {"Camera": {}}, "Item": {"position": [0, 0, -10]}})"};
+    const Ref<SceneObject> eye = engine.Spawn("Eye");
+    const Ref<SceneObject> item = engine.Spawn("Item");
+    SeenSpin spin;
+    const Wait paused = spin.Spin(*item, 60);
+    EXPECT_EQ(paused.seconds, SeenSpin::outOfSightPause);
+    engine.RunSeconds(0.5f);
+    eye->SetRotation(Euler({0, 180, 0}));
+    EXPECT_EQ(spin.Spin(*item, 60).seconds, 0);
+    EXPECT_NEAR(YawOf(*item), 30, 0.1f);
+}
+
 TEST(SeenSpin, CountsEverythingAsSeenWithoutACamera) {
     TestEngine engine{R"({"Item": {}})"};
     const Ref<SceneObject> item = engine.Spawn("Item");

@@ -56,10 +56,7 @@ Routine DropItemAnimator::BounceIE(Vec3 endPos) {
 }
 
 Routine DropItemAnimator::SpinIE() {
-    while (true) {
-        shownSpin.Turn(*targetRotation, static_cast<float>(rotateSpeed) * Time::DeltaTime());
-        co_await NextFrame();
-    }
+    while (true) co_await shownSpin.Spin(*targetRotation, static_cast<float>(rotateSpeed));
 }
 
 }  // namespace Velmora

@@ -19,10 +19,7 @@ void FieldItemAnimator::StopAnimation() {
 }
 
 Routine FieldItemAnimator::RotationIE() {
-    while (true) {
-        shownSpin.Turn(*targetRotation, static_cast<float>(rotateSpeed) * Time::DeltaTime());
-        co_await NextFrame();
-    }
+    while (true) co_await shownSpin.Spin(*targetRotation, static_cast<float>(rotateSpeed));
 }
 
 Routine FieldItemAnimator::FloatingIE() {
