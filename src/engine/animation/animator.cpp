@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/animation/animation_module.h"
 #include "engine/animation/layer_playback.h"
+#include "engine/render/camera.h"
 #include "engine/time.h"
 
 namespace Velmora {
@@ -22,6 +23,7 @@ struct Animator::Playback {
 
 void Animator::Describe(Fields& fields) {
     fields("controller", controller)("speed", speed)("useUnscaledTime", useUnscaledTime);
+    fields("posesOutOfSight", posesOutOfSight);
 }
 
 Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
@@ -158,6 +160,11 @@ void Animator::Advance() {
     }
 
     Pose();
+    // One that settles out of sight stays awake until it has been posed.
+    if (isPoseHeld && !isAwake) {
+        isAwake = true;
+        asleepSince.reset();
+    }
     for (const AnimationEvent* event : events) Send(*event);
 }
 
@@ -166,6 +173,9 @@ void Animator::Pose() {
     const std::shared_ptr<Playback> playing = playback;
     if (!playing) return;
     isPosed = true;
+    // A pose is worked out whole from the clips' times, so one left out costs nothing later.
+    isPoseHeld = !posesOutOfSight && !Camera::MainSees(Self().Position(), outOfSightMargin);
+    if (isPoseHeld) return;
     for (const LayerPlayback& layer : playing->layers) layer.AddTo(playing->pose, parameters);
     playing->pose.Commit();
 }

@@ -38,6 +38,9 @@ public:
     Ref<AnimatorController> controller;
     float speed = 1;
     bool useUnscaledTime = false;
+    /// Off, nothing is posed while the main camera cannot see the object: the clips go on and send their events, and
+    /// the pose is back as it should be once the camera sees it. For what moves only for the eye.
+    bool posesOutOfSight = true;
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -87,6 +90,8 @@ private:
     bool isAwake = false;
     bool isListed = false;
     bool isPosed = false;
+    /// Left out of sight: the pose on the objects is not the clips' yet.
+    bool isPoseHeld = false;
     std::optional<double> asleepSince;
 };
 

@@ -48,6 +48,17 @@ Mat4 Camera::ViewProjection() const {
            glm::inverse(Compose(Self().Position(), Self().Rotation(), Vec3{1}));
 }
 
+bool Camera::Sees(Vec3 world, float margin) const {
+    const Vec3 viewport = WorldToViewportPoint(world);
+    return viewport.z > 0 && viewport.x >= -margin && viewport.x <= 1 + margin && viewport.y >= -margin &&
+           viewport.y <= 1 + margin;
+}
+
+bool Camera::MainSees(Vec3 world, float margin) {
+    const std::vector<Camera*>& cameras = Engine::Get<RenderScene>().cameras;
+    return cameras.empty() || cameras.front()->Sees(world, margin);
+}
+
 void Camera::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView)("keepWidthBelowAspect", keepWidthBelowAspect)("nearClip", nearClip)("farClip",
                                                                                                            farClip);

@@ -6,6 +6,10 @@
 
 namespace Velmora {
 
+/// How far beyond the picture's edges, in viewport units, what moves only for the eye still moves when its own point is
+/// out of the picture: its size and its shadow's reach.
+inline constexpr float outOfSightMargin = 0.15f;
+
 class Camera final : public Behaviour {
 public:
     /// Vertical, in degrees.
@@ -31,6 +35,10 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     /// From the world to clip space.
     Mat4 ViewProjection() const;
+    /// Whether a point lies in front of the camera and in the picture, or within a margin of it in viewport units.
+    bool Sees(Vec3 world, float margin) const;
+    /// As the main camera sees it; with no camera, everything counts as seen.
+    static bool MainSees(Vec3 world, float margin);
 
     void Describe(Fields& fields) override;
     void Validate(std::vector<std::string>& problems) override;

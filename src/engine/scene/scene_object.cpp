@@ -137,6 +137,7 @@ std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + n
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviours.emplace_back(std::move(behaviour));
     attached.sceneObject = this;
+    hasPoseListeners = true;
     attached.RefreshState();
     return attached;
 }

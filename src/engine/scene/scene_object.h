@@ -160,6 +160,9 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation = noRotation;
     mutable bool isPoseStale = true;
+    /// Whether a behaviour may still want to hear of a new pose. Most stop at the first, and then a move no longer
+    /// visits them: a carried stack or a walking rig has dozens of objects that only move.
+    bool hasPoseListeners = false;
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
     bool isEnding = false;

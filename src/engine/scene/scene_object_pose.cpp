@@ -6,8 +6,16 @@ namespace Velmora {
 void SceneObject::MarkPoseStale() {
     if (std::exchange(isPoseStale, true)) return;
     for (SceneObject* child : children) child->MarkPoseStale();
-    for (const auto& behaviour : behaviours)
-        if (behaviour->isRunning && (behaviour->wantedHooks & Behaviour::PoseHook)) behaviour->OnPoseChanged();
+    if (!hasPoseListeners) return;
+    bool listens = false;
+    for (size_t index = 0; index < behaviours.size(); ++index) {
+        Behaviour& behaviour = *behaviours[index];
+        if (!(behaviour.wantedHooks & Behaviour::PoseHook)) continue;
+        if (behaviour.isRunning) behaviour.OnPoseChanged();
+        // One that does not listen says so at its first call.
+        listens = listens || (behaviour.wantedHooks & Behaviour::PoseHook);
+    }
+    hasPoseListeners = listens;
 }
 
 void SceneObject::RefreshPose() const {

@@ -39,6 +39,7 @@ void DropItemAnimator::StopAnimation() {
     targetRotation->SetLocalRotation(noRotation);
     rotateSpeed = 0;
     spin.Stop();
+    shownSpin.Forget();
 }
 
 Routine DropItemAnimator::BounceIE(Vec3 endPos) {
@@ -55,11 +56,7 @@ Routine DropItemAnimator::BounceIE(Vec3 endPos) {
 }
 
 Routine DropItemAnimator::SpinIE() {
-    while (true) {
-        const Quat turn = AngleAxis(static_cast<float>(rotateSpeed) * Time::DeltaTime(), Axis::up);
-        targetRotation->SetLocalRotation(glm::normalize(targetRotation->LocalRotation() * turn));
-        co_await NextFrame();
-    }
+    while (true) co_await shownSpin.Spin(*targetRotation, static_cast<float>(rotateSpeed));
 }
 
 }  // namespace Velmora

@@ -1,9 +1,10 @@
-// Bounces a drop off its stone and turns it slowly while it lies there.
+// Bounces a drop off its stone and turns it slowly while it lies there, where it can be seen.
 #pragma once
 
 #include "base/curve.h"
 #include "base/fields.h"
 #include "engine/scene/behaviour.h"
+#include "views/world/seen_spin.h"
 
 namespace Velmora {
 
@@ -41,6 +42,7 @@ private:
     Routine SpinIE();
 
     Routine bounce, spin;
+    SeenSpin shownSpin;
 };
 
 }  // namespace Velmora

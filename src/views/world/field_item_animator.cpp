@@ -1,6 +1,7 @@
 #include "views/world/field_item_animator.h"
 
 #include "base/fields.h"
+#include "engine/render/camera.h"
 #include "engine/time.h"
 #include "model/utility/routine_utility.h"
 
@@ -14,20 +15,20 @@ void FieldItemAnimator::PlayRotationAndFloatingAnimation() {
 void FieldItemAnimator::StopAnimation() {
     targetRotation->SetLocalRotation(noRotation);
     rotateSpeed = 0;
+    shownSpin.Forget();
 }
 
 Routine FieldItemAnimator::RotationIE() {
-    while (true) {
-        const Quat turn = AngleAxis(static_cast<float>(rotateSpeed) * Time::DeltaTime(), Axis::up);
-        targetRotation->SetLocalRotation(glm::normalize(targetRotation->LocalRotation() * turn));
-        co_await NextFrame();
-    }
+    while (true) co_await shownSpin.Spin(*targetRotation, static_cast<float>(rotateSpeed));
 }
 
 Routine FieldItemAnimator::FloatingIE() {
     for (float time = 0;; time += Time::DeltaTime()) {
-        const float height = initialFloatingPosY + floatingCurve.Evaluate(time / floatingDuration) * floatingHeight;
-        targetFloating->SetLocalPosition(WithY(targetFloating->LocalPosition(), height));
+        // Out of sight the bob keeps its time but moves nothing.
+        if (Camera::MainSees(targetFloating->Position(), outOfSightMargin)) {
+            const float height = initialFloatingPosY + floatingCurve.Evaluate(time / floatingDuration) * floatingHeight;
+            targetFloating->SetLocalPosition(WithY(targetFloating->LocalPosition(), height));
+        }
         if (time > floatingDuration) time = 0;
         co_await NextFrame();
     }

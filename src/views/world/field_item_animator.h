@@ -1,8 +1,9 @@
-// Spins and bobs an item that waits on the floor.
+// Spins and bobs an item that waits on the floor, where it can be seen.
 #pragma once
 
 #include "base/curve.h"
 #include "engine/scene/behaviour.h"
+#include "views/world/seen_spin.h"
 
 namespace Velmora {
 
@@ -31,6 +32,7 @@ private:
     float initialFloatingPosY = 0;
     Routine corRotation;
     Routine corFloating;
+    SeenSpin shownSpin;
 };
 
 }  // namespace Velmora

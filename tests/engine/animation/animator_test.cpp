@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/render/camera.h"
 #include "engine/time.h"
 #include "support/test_engine.h"
 
@@ -105,6 +106,24 @@ TEST(Animator, AFinishedClipHoldsItsEndWhileItsTimeGrows) {
     stage.animator->Play("rise", Animator::anyLayer, 0);
     stage.RunFrames(31);
     EXPECT_THAT(stage.puppet->heard, ElementsAre("end", "end"));
+}
+
+// One that poses only in sight keeps its figure still behind the camera while the clip plays on and sends its events;
+// the clip having ended there, its end shows as soon as the camera turns to it.
+TEST(Animator, PosesOnlyInSightWhenAskedButPlaysOnUnseen) {
+    Stage stage(R"({"states": {"rise": {"tracks": {"Puppet.glow": [[0, 0], [0.5, 1]]}, "events": [[0.5, "end"]]}}})");
+    const Ref<SceneObject> eye = SceneObject::Create("Eye");
+    eye->SetPosition({0, 0, -10});
+    eye->SetRotation(Euler({0, 180, 0}));
+    eye->Add<Camera>();
+    stage.animator->posesOutOfSight = false;
+    stage.RunFrames(60);
+    EXPECT_EQ(stage.puppet->glow, 0.25f);
+    EXPECT_THAT(stage.puppet->heard, ElementsAre("end"));
+
+    eye->SetRotation(noRotation);
+    stage.RunFrames();
+    EXPECT_EQ(stage.puppet->glow, 1);
 }
 
 TEST(Animator, FollowsConditionsExitTimesAndTriggers) {

@@ -63,5 +63,18 @@ TEST(Camera, ShowsItsFieldOfViewInItsFrame) {
     }
 }
 
+// Just beyond the picture's edge lies within the margin, farther out does not.
+TEST(Camera, SeesThePictureAndAMarginAroundIt) {
+    TestEngine engine{R"({"Eye": {"Camera": {"fieldOfView": 90}}})"};
+    engine.Spawn("Eye");
+    const Ref<Camera> camera = Camera::Main();
+    const auto at = [&](Vec2 viewport) { return camera->ViewportToWorldPoint({viewport, 10}); };
+    EXPECT_TRUE(camera->Sees(at({0.5f, 0.5f}), 0));
+    EXPECT_FALSE(camera->Sees(at({1.1f, 0.5f}), 0));
+    EXPECT_TRUE(camera->Sees(at({1.1f, -0.1f}), 0.15f));
+    EXPECT_FALSE(camera->Sees(at({0.5f, 1.2f}), 0.15f));
+    EXPECT_FALSE(camera->Sees({0, 0, -10}, 0.15f));
+}
+
 }  // namespace
 }  // namespace Velmora

@@ -37,6 +37,11 @@ struct Narrator : Behaviour {
     }
 };
 
+struct PoseListener : Behaviour {
+    int heard = 0;
+    void OnPoseChanged() override { ++heard; }
+};
+
 struct SceneTest : testing::Test {
     void SetUp() override { story.clear(); }
     std::string TakeStory() { return std::exchange(story, {}); }
@@ -121,6 +126,27 @@ TEST_F(SceneTest, ReparentingKeepsTheAskedPoseAndScaleZeroGivesNoNan) {
     parent->SetLocalScale(Vec3(0));
     child->SetParent(parent);
     EXPECT_EQ(child->Position(), parent->Position());
+}
+
+// A move goes on reaching a listener that came after the object's others stopped listening, and one that was off while
+// the pose changed hears of the next change.
+TEST_F(SceneTest, APoseChangeReachesEveryListenerBelowWhateverCameFirst) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    const Ref<SceneObject> child = SceneObject::Create("Child", parent);
+    child->Add<Narrator>();
+    parent->SetPosition({1, 0, 0});
+    child->Position();
+    const Ref<PoseListener> late = child->Add<PoseListener>();
+    const Ref<PoseListener> off = child->Add<PoseListener>();
+    off->SetEnabled(false);
+    parent->SetPosition({2, 0, 0});
+    child->Position();
+    EXPECT_EQ(late->heard, 1);
+    EXPECT_EQ(off->heard, 0);
+    off->SetEnabled(true);
+    parent->SetPosition({3, 0, 0});
+    EXPECT_EQ(late->heard, 2);
+    EXPECT_EQ(off->heard, 1);
 }
 
 }  // namespace

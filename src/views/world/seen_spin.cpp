@@ -1,0 +1,30 @@
+#include "views/world/seen_spin.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/time.h"
+
+namespace Velmora {
+
+bool SeenSpin::Turn(Transform& turned, float degrees) {
+    // Whole turns change nothing, and kept small the sum keeps its precision.
+    unshownDegrees = std::fmod(unshownDegrees + degrees, 360.0f);
+    if (!Camera::MainSees(turned.Position(), outOfSightMargin)) return false;
+    const Quat turn = AngleAxis(std::exchange(unshownDegrees, 0.0f), Axis::up);
+    turned.SetLocalRotation(glm::normalize(turned.LocalRotation() * turn));
+    return true;
+}
+
+Wait SeenSpin::Spin(Transform& turned, float degreesPerSecond) {
+    const float seconds = pausedAt ? static_cast<float>(Time::Elapsed() - *pausedAt) : Time::DeltaTime();
+    if (Turn(turned, degreesPerSecond * seconds)) {
+        pausedAt.reset();
+        return NextFrame();
+    }
+    pausedAt = Time::Elapsed();
+    return WaitSeconds(outOfSightPause);
+}
+
+}  // namespace Velmora
