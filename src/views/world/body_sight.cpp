@@ -12,7 +12,14 @@
 namespace Velmora {
 namespace {
 
-/// The lines of the frame, and what they were made for.
+/// The lines are followed again every other frame. A body walks a tenth of a unit in a frame, far less than the lead
+/// that the fading keeps around it, and a fade out takes a few frames anyway, so a look that is a frame old still
+/// finds in time what comes into the way; it halves the largest share of a frame's work.
+constexpr int64_t framesPerLook = 2;
+/// A camera that jumps further than this between frames has cut to another view, which needs a look of its own.
+constexpr float cutDistance = 1;
+
+/// The lines of the latest look, and what they were made for.
 struct Made {
     int64_t frame = -1;
     Ref<SceneObject> body;
@@ -45,8 +52,9 @@ void AddPoints(const Bounds& box, const Camera& camera, float grow, std::vector<
 }
 
 bool IsMadeFor(const SceneObject& body, const Camera& camera) {
-    return made.frame == Time::FrameCount() && made.body == &body && made.camera == &camera &&
-           made.eye == camera.Self().Position();
+    const int64_t age = Time::FrameCount() - made.frame;
+    return made.frame >= 0 && age >= 0 && age < framesPerLook && made.body == &body && made.camera == &camera &&
+           Distance(made.eye, camera.Self().Position()) < cutDistance;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // when it falls on the screen, no solid mesh but the body's own lies between it and the camera (a carried stack
 // counts), and no widget of a screen canvas is drawn over it. It tests what is drawn, so it holds without a screen.
 //
-// The lines from the points to the camera are followed once a frame, and whoever asks in that frame shares them: the
-// fading that keeps the player in sight, and the count of the frames that lose him.
+// The lines from the points to the camera are followed every other frame, and whoever asks until the next look shares
+// them: the fading that keeps the player in sight, and the count of the frames that lose him.
 #pragma once
 
 #include <cstdint>
@@ -34,14 +34,15 @@ struct Lines {
 
 /// Empty when the body draws nothing. `grow` widens the spread to each side and raises its top, in world units.
 std::vector<Vec3> Points(const SceneObject& body, const Camera& camera, float grow = 0);
-/// The lines to the body's points and to those spread wider by `lead`, made at the first call in a frame.
+/// The lines to the body's points and to those spread wider by `lead`, made at the first call in every other frame,
+/// and at once when the camera cuts to another view.
 const Lines& LinesTo(const SceneObject& body, const Camera& camera, float lead);
 /// The box on the screen around the points, raised to take in the helmet, in pixels from the bottom left: where a
 /// label or a picture of the interface would lie over him. None when the body draws nothing or any of it is behind
 /// the camera.
 std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera);
 /// The share of the points that show, from 0 to 1; 1 when the body draws nothing, as there is nothing to look for. It
-/// takes the lines of this frame when they have been made.
+/// takes the lines of the latest look while they last.
 float SeenShare(const SceneObject& body, const Camera& camera);
 
 }  // namespace BodySight
