@@ -90,6 +90,22 @@ const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera
 }
 
 std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera) {
+    // Several parts of the interface keep clear of him each frame: they share one box while neither he nor the
+    // camera has moved.
+    struct Boxed {
+        int64_t frame = -1;
+        Ref<SceneObject> body;
+        Ref<Camera> camera;
+        Mat4 bodyPose{0}, view{0};
+        std::optional<Rect> box;
+    };
+    static Boxed boxed;
+    if (boxed.frame == Time::FrameCount() && boxed.body == &body && boxed.camera == &camera &&
+        boxed.bodyPose == body.WorldMatrix() && boxed.view == camera.Self().WorldMatrix())
+        return boxed.box;
+    boxed = {Time::FrameCount(), const_cast<SceneObject*>(&body), const_cast<Camera*>(&camera),
+             body.WorldMatrix(), camera.Self().WorldMatrix(),     std::nullopt};
+
     // Around the body as the sight test spreads its points, raised by this much in the world.
     constexpr float headroom = 0.25f;
     const std::vector<Vec3> points = Points(body, camera, headroom);
@@ -100,7 +116,7 @@ std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& 
         if (place.z <= 0) return std::nullopt;
         box = {glm::min(box.min, Vec2{place}), glm::max(box.max, Vec2{place})};
     }
-    return box;
+    return boxed.box = box;
 }
 
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
