@@ -38,7 +38,7 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::OnEnabled() {
     Renderer::OnEnabled();
     movedInFrame = Time::FrameCount();
-    Engine::Get<RenderScene>().meshes.MarkChanged(*this);
+    if (!hidesNothing) Engine::Get<RenderScene>().meshes.MarkChanged(*this);
 }
 
 void MeshRenderer::OnDisabled() {
@@ -48,13 +48,14 @@ void MeshRenderer::OnDisabled() {
 
 void MeshRenderer::OnPoseChanged() {
     movedInFrame = Time::FrameCount();
-    Engine::Get<RenderScene>().meshes.MarkChanged(*this);
+    if (spaceEntry >= 0) Engine::Get<RenderScene>().meshes.MarkChanged(*this);
 }
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("mesh", mesh)("material", material)("emission", emission)("unlit", unlit);
     fields("castShadows", castShadows)("receiveShadows", receiveShadows)("toneVariation", toneVariation);
+    fields("hidesNothing", hidesNothing);
 }
 
 }  // namespace Velmora

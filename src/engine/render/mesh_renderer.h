@@ -18,6 +18,10 @@ public:
     bool receiveShadows = true;
     /// How far the brightness varies with the place where the object stands, so that equal tiles differ.
     float toneVariation = 0;
+    /// Left out of the lines of sight, as too small or too flat to hide a figure: an item on the ground, a mark on
+    /// the floor. Things like that move or come and go by the dozen, and each move would cost the next look. Read
+    /// when the renderer is switched on.
+    bool hidesNothing = false;
     MaterialPropertyBlock properties;
 
     void Submit(DrawList& list) override;

@@ -19,6 +19,7 @@ struct SightLinesTest : testing::Test {
         "Cube": {"type": "Mesh", "pieces": [{"box": 1}]},
         "Ball": {"type": "Mesh", "pieces": [{"sphere": 1, "sides": 32}]},
         "Block": {"MeshRenderer": {"mesh": "Cube"}},
+        "Pebble": {"MeshRenderer": {"mesh": "Cube", "hidesNothing": true}},
         "Carrier": {"children": {"Load": {"position": [0, 1, 0], "MeshRenderer": {"mesh": "Cube"}}}}})"};
 
     bool IsHidden(const SceneObject* skip = nullptr, SightLines::Fading fading = SightLines::Fading::AsDrawn) {
@@ -69,6 +70,13 @@ TEST_F(SightLinesTest, WhatStandsInTheWayHidesWhereverItHasMovedAndWhileItIsSwit
     renderer->mesh = cube;
     EXPECT_TRUE(IsHidden());
     DestroyImmediate(block);
+    EXPECT_FALSE(IsHidden());
+
+    // What is marked as hiding nothing is not looked for, wherever it goes.
+    const Ref<SceneObject> pebble = engine.Spawn("Pebble");
+    pebble->SetPosition(between);
+    EXPECT_FALSE(IsHidden());
+    pebble->SetPosition(between + Vec3{0.1f, 0, 0});
     EXPECT_FALSE(IsHidden());
 }
 
