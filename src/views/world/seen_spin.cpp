@@ -11,7 +11,10 @@ namespace Velmora {
 bool SeenSpin::Turn(Transform& turned, float degrees) {
     // Whole turns change nothing, and kept small the sum keeps its precision.
     unshownDegrees = std::fmod(unshownDegrees + degrees, 360.0f);
-    if (!Camera::MainSees(turned.Position(), outOfSightMargin)) return false;
+    // Asked where what carries it stands, which is near enough for a look with a margin and has not moved: the
+    // turned part's own pose, stale after every turn, is left for the picture to work out.
+    const Ref<SceneObject> carrier = turned.Parent();
+    if (!Camera::MainSees(carrier ? carrier->Position() : turned.Position(), outOfSightMargin)) return false;
     const Quat turn = AngleAxis(std::exchange(unshownDegrees, 0.0f), Axis::up);
     turned.SetLocalRotation(glm::normalize(turned.LocalRotation() * turn));
     return true;
