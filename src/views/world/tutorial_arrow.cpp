@@ -85,6 +85,9 @@ constexpr std::array<std::pair<float, float>, 4> ribbonSection{{{-0.5f, 0}, {-0.
 MeshGeometry RibbonAlong(const std::vector<Vec3>& points, float width, float height) {
     MeshGeometry geometry;
     if (points.size() < 2) return geometry;
+    // Meshed anew in every frame that the player walks, so its room is taken once.
+    geometry.vertices.reserve(points.size() * ribbonSection.size());
+    geometry.indices.reserve((points.size() - 1) * (ribbonSection.size() - 1) * 6);
     for (size_t index = 0; index < points.size(); ++index) {
         Vec3 across = Across(points, index);
         // Where the way turns, the edges are pushed out so that the ribbon keeps its width.
