@@ -25,7 +25,9 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(isActiveSelf, active) != active) RefreshActivity();
+    if (std::exchange(isActiveSelf, active) == active) return;
+    if (parent) parent->activeChildCount += active ? 1 : -1;
+    RefreshActivity();
 }
 
 // All flags change before any hook runs, so that a hook sees the whole tree in its new state.
@@ -58,13 +60,17 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     };
     join(join, *this);
     if (auto* siblings = Siblings()) siblings->push_back(this);
+    if (parent && isActiveSelf) ++parent->activeChildCount;
     MarkPoseStale();
     if (parent) parent->NotifyChildrenChanged();
 }
 
 void SceneObject::Unlink() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
-    if (SceneObject* oldParent = std::exchange(parent, nullptr)) oldParent->NotifyChildrenChanged();
+    if (SceneObject* oldParent = std::exchange(parent, nullptr)) {
+        if (isActiveSelf) --oldParent->activeChildCount;
+        oldParent->NotifyChildrenChanged();
+    }
 }
 
 void SceneObject::NotifyChildrenChanged() {

@@ -9,6 +9,7 @@
 
 #include "base/math.h"
 #include "base/object.h"
+#include "base/prefetch.h"
 
 namespace Velmora {
 
@@ -44,6 +45,17 @@ public:
     /// The live list: copy it before a loop that adds, moves or immediately destroys children.
     const std::vector<SceneObject*>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
+    /// How many children are active themselves, so that a walk over the active ones can stop once it has met them all:
+    /// a closed panel keeps its contents as inactive children, and reading each of them costs a miss of the cache.
+    int ActiveChildCount() const { return activeChildCount; }
+    /// Start fetching what a walk over the tree reads of the object, so that the walk can go on meanwhile: objects,
+    /// their lists and their behaviours lie apart in memory, and each costs a miss of the cache. First the object's
+    /// activity, lists and local pose; once those are in, its lists themselves.
+    void Prefetch() const { PrefetchRange(&children, &localScale + 1); }
+    void PrefetchLists() const {
+        __builtin_prefetch(children.data());
+        __builtin_prefetch(behaviours.data());
+    }
     /// Throws when there is no such child.
     Ref<SceneObject> Child(int index) const { return children.at(index); }
     int SiblingIndex() const;
@@ -153,12 +165,8 @@ private:
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // owned
-    std::vector<std::unique_ptr<Behaviour>> behaviours;
-    Vec3 localPosition{0};
-    Quat localRotation = noRotation;
-    Vec3 localScale{1};
-    mutable Mat4 worldMatrix{1};
-    mutable Quat worldRotation = noRotation;
+    int activeChildCount = 0;
+    // The flags lie next to the children and the behaviours, which the walks over the tree read with them.
     mutable bool isPoseStale = true;
     /// Whether a behaviour may still want to hear of a new pose. Most stop at the first, and then a move no longer
     /// visits them: a carried stack or a walking rig has dozens of objects that only move.
@@ -166,6 +174,12 @@ private:
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
     bool isEnding = false;
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
+    Vec3 localPosition{0};
+    Quat localRotation = noRotation;
+    Vec3 localScale{1};
+    mutable Mat4 worldMatrix{1};
+    mutable Quat worldRotation = noRotation;
 };
 
 /// A copy of a template or of a live object, with the original's local pose, below `parent` or at the top of the

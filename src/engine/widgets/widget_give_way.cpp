@@ -41,12 +41,12 @@ bool IsWithinScreen(Rect rect) {
 }
 
 /// Where a widget draws what a reader would notice, cut as the state cuts it; nothing for what draws nothing.
-std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
+std::optional<Rect> Mark(const ShownWidget& item, Rect cut, DrawnBounds& drawn) {
     const WidgetState& state = item.state;
     if (item.kind.isText) {
-        auto* text = static_cast<Text*>(item.widget);
+        const auto* text = static_cast<const Text*>(item.widget);
         if (text->text.empty() || state.alpha * text->color.a < leastSeenAlpha) return {};
-        return Intersection(state.mapping.Bounds(text->TextRect()), cut);
+        return Intersection(drawn.Get(), cut);
     }
     const auto* image = item.kind.isImage ? static_cast<const Image*>(item.widget) : nullptr;
     // Of a sign, its buttons and its solid pictures and backgrounds; glows and rays may spill over.
@@ -56,7 +56,7 @@ std::optional<Rect> Mark(const ShownWidget& item, Rect cut) {
     const bool isControl = item.kind.isSelectable && state.alpha >= leastSeenAlpha;
     const bool isButton = item.widget->CatchesTouches() && (state.isInWorld || isControl);
     if (!isSeen && !isButton) return {};
-    return Intersection(state.mapping.Bounds(state.rect), cut);
+    return Intersection(drawn.Get(), cut);
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ std::unordered_map<const Canvas*, std::vector<Rect>> WidgetModule::SignMarks(con
         if (!item.state.isInWorld) continue;
         // Masks cut a world canvas's marks, but the screen's edge must not.
         if (const Canvas* root = item.state.root; root->givesWay)
-            if (const std::optional<Rect> mark = Mark(item, item.state.masks); mark && !IsEmpty(*mark))
-                marks[root].push_back(*mark);
+            if (DrawnBounds drawn(item); const std::optional<Rect> mark = Mark(item, item.state.masks, drawn))
+                if (!IsEmpty(*mark)) marks[root].push_back(*mark);
     }
     return marks;
 }
@@ -87,9 +87,11 @@ void WidgetModule::GiveWay() {
     solidFrame = Time::FrameCount();
     for (const ShownWidget& item : all) {
         if (item.state.isInWorld) continue;
-        AddSolid(item, solid);
+        // Both ask where it draws, which is worked out once.
+        DrawnBounds drawn(item);
+        AddSolid(item, drawn, solid);
         if (!item.state.canvas->takesRoom || !item.state.root->takesRoom) continue;
-        if (const std::optional<Rect> mark = Mark(item, item.state.clip); mark && !IsEmpty(*mark))
+        if (const std::optional<Rect> mark = Mark(item, item.state.clip, drawn); mark && !IsEmpty(*mark))
             inTheWay.push_back(*mark);
     }
     const std::unordered_map<const Canvas*, std::vector<Rect>> marks = SignMarks(all);

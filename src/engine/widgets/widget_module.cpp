@@ -1,5 +1,6 @@
 #include "engine/widgets/widget_module.h"
 
+#include "base/prefetch.h"
 #include "engine/input/screen.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_kind.h"
@@ -33,12 +34,24 @@ void WidgetModule::RunQueuedLayouts() {
 }
 
 void WidgetModule::UpdateLayout() {
+    // Each widget lies apart in memory, behind a slot of the table of handles, and its check reads its object too: what
+    // is checked some steps on is fetched meanwhile, first the slot, then the widget and then its object.
+    constexpr size_t slotAhead = 24, widgetAhead = 16, objectAhead = 8, widgetBytes = 256;
+    const auto ahead = [this](size_t index, size_t steps) {
+        return index + steps < watched.size() ? watched[index + steps].Get() : nullptr;
+    };
     size_t kept = 0;
     for (size_t index = 0; index < watched.size(); ++index) {
+        if (index + slotAhead < watched.size()) __builtin_prefetch(&AnyRef::table[watched[index + slotAhead].slot]);
+        if (const Widget* widget = ahead(index, widgetAhead)) PrefetchBytes(widget, widgetBytes);
+        if (const Widget* widget = ahead(index, objectAhead)) widget->Self().Prefetch();
         Widget* widget = watched[index].Get();
         if (!widget) continue;
-        widget->isWatched = widget->IsActiveAndEnabled();
-        if (!widget->isWatched) continue;
+        // Written only when it changes, as a write makes the line of memory go back out again.
+        if (!widget->IsActiveAndEnabled()) {
+            widget->isWatched = false;
+            continue;
+        }
         watched[kept++] = watched[index];
         widget->CheckForChanges();
     }
@@ -111,6 +124,12 @@ const std::vector<ShownWidget>& WidgetModule::Shown(Purpose purpose) {
 }
 
 void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
+    // What the walk reads next is fetched side by side, each step while the one before it is used. Children are
+    // fetched only when some are active, and their lists only when they are.
+    const bool hasActiveChildren = object.ActiveChildCount() > 0;
+    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) __builtin_prefetch(behaviour.get());
+    if (hasActiveChildren)
+        for (const SceneObject* child : object.Children()) child->Prefetch();
     const size_t first = shown.size();
     bool isHidden = false;
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
@@ -129,9 +148,16 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     if (isHidden || state.alpha < leastVisibleAlpha) return shown.resize(first);
     for (size_t index = first; index < shown.size(); ++index) shown[index].state = state;
 
+    if (hasActiveChildren)
+        for (const SceneObject* child : object.Children())
+            if (child->IsActiveSelf()) child->PrefetchLists();
     const Mat4 matrix = state.mapping.matrix;
+    // The inactive children after the last active one, such as the contents of a closed panel, are not even read.
+    int activeLeft = object.ActiveChildCount();
     for (const SceneObject* child : object.Children()) {
+        if (activeLeft == 0) break;
         if (!child->IsActiveSelf()) continue;
+        --activeLeft;
         state.mapping.matrix = matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
         Collect(*child, state);
     }

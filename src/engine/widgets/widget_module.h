@@ -56,7 +56,7 @@ private:
     void Collect(const SceneObject& object, WidgetState state);
     /// Adds the item when it is an image or a text of a screen canvas that is drawn at least half opaque. Lives in
     /// widgets.cpp.
-    static void AddSolid(const ShownWidget& item, std::vector<SolidWidget>& solid);
+    static void AddSolid(const ShownWidget& item, DrawnBounds& drawn, std::vector<SolidWidget>& solid);
     /// Fades world canvases that give way in or out by what they meet now, by the layout as it stands. Lives in
     /// widget_give_way.cpp.
     void GiveWay();

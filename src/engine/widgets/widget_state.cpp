@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/text.h"
 
 namespace Velmora {
 
@@ -69,6 +70,14 @@ Rect Enclosing(const std::vector<Rect>& rects) {
     Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (const Rect& rect : rects) box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
     return box;
+}
+
+Rect DrawnBounds::Get() {
+    if (!bounds) {
+        const Rect local = item.kind.isText ? static_cast<Text*>(item.widget)->TextRect() : item.state.rect;
+        bounds = item.state.mapping.Bounds(local);
+    }
+    return *bounds;
 }
 
 bool WidgetState::Contains(Vec2 screenPoint) const {

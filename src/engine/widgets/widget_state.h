@@ -70,4 +70,16 @@ struct ShownWidget {
     WidgetKind kind;
 };
 
+/// Where a shown widget draws on the screen, before any cut: the letters of a text, or else its rectangle. Worked out
+/// once for all who ask, as the letters take a look-up and each corner a division.
+class DrawnBounds {
+public:
+    explicit DrawnBounds(const ShownWidget& item) : item(item) {}
+    Rect Get();
+
+private:
+    const ShownWidget& item;
+    std::optional<Rect> bounds;
+};
+
 }  // namespace Velmora

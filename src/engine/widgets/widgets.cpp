@@ -129,24 +129,21 @@ VisibleWidgets Widgets::Visible() {
     return visible;
 }
 
-void WidgetModule::AddSolid(const ShownWidget& item, std::vector<SolidWidget>& solid) {
+void WidgetModule::AddSolid(const ShownWidget& item, DrawnBounds& drawn, std::vector<SolidWidget>& solid) {
     if (item.state.isInWorld) return;
-    Rect local;
     float alpha = 0;
     if (item.kind.isImage) {
         const auto* image = static_cast<const Image*>(item.widget);
         if (image->spriteOnly && !image->sprite) return;
-        local = item.state.rect;
         alpha = image->color.a;
     } else if (item.kind.isText) {
-        auto* text = static_cast<Text*>(item.widget);
+        const auto* text = static_cast<const Text*>(item.widget);
         if (text->text.empty()) return;
-        local = text->TextRect();
         alpha = text->color.a;
     } else {
         return;
     }
-    const Rect rect = Intersection(item.state.mapping.Bounds(local), item.state.clip);
+    const Rect rect = Intersection(drawn.Get(), item.state.clip);
     if (item.state.alpha * alpha < 0.5f || IsEmpty(rect)) return;
     solid.push_back({rect, item.state.root ? &item.state.root->Self() : nullptr});
 }
@@ -155,7 +152,10 @@ const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
     if (solidFrame == Time::FrameCount()) return solid;
     solidFrame = -1;
     solid.clear();
-    for (const ShownWidget& item : Shown(Purpose::Covering)) AddSolid(item, solid);
+    for (const ShownWidget& item : Shown(Purpose::Covering)) {
+        DrawnBounds drawn(item);
+        AddSolid(item, drawn, solid);
+    }
     return solid;
 }
 

@@ -128,6 +128,31 @@ TEST_F(SceneTest, ReparentingKeepsTheAskedPoseAndScaleZeroGivesNoNan) {
     EXPECT_EQ(child->Position(), parent->Position());
 }
 
+// The count is kept through every way a child comes, goes or changes its activity, as walks stop by it.
+TEST_F(SceneTest, TheCountOfActiveChildrenFollowsEveryChange) {
+    const Ref<SceneObject> a = test.Spawn("A");
+    const Ref<SceneObject> b = a->Child(0);
+    EXPECT_EQ(a->ActiveChildCount(), 0);
+    b->SetActive(true);
+    b->SetActive(true);
+    EXPECT_EQ(a->ActiveChildCount(), 1);
+
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    b->SetParent(other);
+    SceneObject::Create("Made", other)->SetActive(false);
+    EXPECT_EQ(a->ActiveChildCount(), 0);
+    EXPECT_EQ(other->ActiveChildCount(), 1);
+    // A copy with an inactive child counts as its original does.
+    EXPECT_EQ(Instantiate(other)->ActiveChildCount(), 1);
+
+    DestroyImmediate(b);
+    EXPECT_EQ(other->ActiveChildCount(), 0);
+    other->Child(0)->SetParent(a);
+    EXPECT_EQ(a->ActiveChildCount(), 0);
+    a->Child(0)->SetActive(true);
+    EXPECT_EQ(a->ActiveChildCount(), 1);
+}
+
 // A move goes on reaching a listener that came after the object's others stopped listening, and one that was off while
 // the pose changed hears of the next change.
 TEST_F(SceneTest, APoseChangeReachesEveryListenerBelowWhateverCameFirst) {
