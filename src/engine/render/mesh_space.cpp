@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/prefetch.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Velmora {
@@ -22,13 +23,6 @@ Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vecto
 
 /// How many reads ahead a renderer, and then its object, is asked for.
 constexpr size_t rendererAhead = 8, objectAhead = 4;
-
-/// Asks for all of an object's memory before it is needed.
-template <class T>
-void Prefetch(const T& object) {
-    const char* bytes = reinterpret_cast<const char*>(&object);
-    for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
-}
 
 struct Gatherer : btDbvt::ICollide {
     explicit Gatherer(std::vector<int>& found) : found(found) { found.clear(); }
@@ -107,9 +101,11 @@ void MeshSpace::Refresh() {
     const auto rendererAt = [this](size_t at) { return entries[staleEntries[at]].renderer; };
     for (size_t at = 0; at < staleEntries.size(); at++) {
         if (at + rendererAhead < staleEntries.size())
-            if (const MeshRenderer* renderer = rendererAt(at + rendererAhead)) Prefetch(*renderer);
+            if (const MeshRenderer* renderer = rendererAt(at + rendererAhead))
+                PrefetchBytes(renderer, sizeof(MeshRenderer));
         if (at + objectAhead < staleEntries.size())
-            if (const MeshRenderer* renderer = rendererAt(at + objectAhead)) Prefetch(renderer->Self());
+            if (const MeshRenderer* renderer = rendererAt(at + objectAhead))
+                PrefetchBytes(&renderer->Self(), sizeof(SceneObject));
         entries[staleEntries[at]].isStale = false;
         if (rendererAt(at)) Read(staleEntries[at]);
     }
