@@ -31,7 +31,18 @@ struct Made {
 Made made;
 
 std::optional<Bounds> BoxAround(const SceneObject& body) {
-    std::optional<Bounds> box;
+    // Asked by the lines of sight and by the interface that keeps clear of him, in the same frame: they share it while
+    // he stands where he stood, as nothing poses his limbs between the late updates of a frame.
+    struct Boxed {
+        int64_t frame = -1;
+        Ref<SceneObject> body;
+        Mat4 pose{0};
+        std::optional<Bounds> box;
+    };
+    static Boxed boxed;
+    if (boxed.frame == Time::FrameCount() && boxed.body == &body && boxed.pose == body.WorldMatrix()) return boxed.box;
+    boxed = {Time::FrameCount(), const_cast<SceneObject*>(&body), body.WorldMatrix(), std::nullopt};
+    std::optional<Bounds>& box = boxed.box;
     for (const Ref<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
         const Bounds part = renderer->mesh->LocalBounds().Transformed(renderer->Self().WorldMatrix());
