@@ -76,6 +76,27 @@ std::vector<Vec3> BodySight::Points(const SceneObject& body, const Camera& camer
     return points;
 }
 
+namespace {
+
+/// Follows the lines to the body's points and to those spread wider by `lead`, into `lines`.
+void Look(const SceneObject& body, Vec3 eye, const Camera& camera, float lead, BodySight::Lines& lines) {
+    // Emptied rather than made anew, so that the lists of every look take the room of the last.
+    lines.points.clear();
+    lines.blockers.clear();
+    lines.ownCount = 0;
+    const std::optional<Bounds> box = BoxAround(body);
+    if (!box) return;
+    AddPoints(*box, camera, 0, lines.points);
+    lines.ownCount = lines.points.size();
+    if (lead != 0) AddPoints(*box, camera, lead, lines.points);
+    // What is faded already must still count as in the way, or it would come back at once and hide the body again.
+    for (const SightLines::Blocker& blocker :
+         SightLines::Blockers(eye, lines.points, &body, SightLines::Fading::Ignored))
+        lines.blockers.emplace_back(blocker.renderer, blocker.points);
+}
+
+}  // namespace
+
 const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera& camera, float lead) {
     if (IsMadeFor(body, camera) && made.lead == lead) return made.lines;
     made.frame = Time::FrameCount();
@@ -83,21 +104,8 @@ const BodySight::Lines& BodySight::LinesTo(const SceneObject& body, const Camera
     made.camera = const_cast<Camera*>(&camera);
     made.eye = camera.Self().Position();
     made.lead = lead;
-    // Emptied rather than made anew, so that the lists of every frame take the room of the last.
-    Lines& lines = made.lines;
-    lines.points.clear();
-    lines.blockers.clear();
-    lines.ownCount = 0;
-    const std::optional<Bounds> box = BoxAround(body);
-    if (!box) return lines;
-    AddPoints(*box, camera, 0, lines.points);
-    lines.ownCount = lines.points.size();
-    if (lead != 0) AddPoints(*box, camera, lead, lines.points);
-    // What is faded already must still count as in the way, or it would come back at once and hide the body again.
-    for (const SightLines::Blocker& blocker :
-         SightLines::Blockers(made.eye, lines.points, &body, SightLines::Fading::Ignored))
-        lines.blockers.emplace_back(blocker.renderer, blocker.points);
-    return lines;
+    Look(body, made.eye, camera, lead, made.lines);
+    return made.lines;
 }
 
 std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& camera) {
@@ -131,7 +139,12 @@ std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& 
 }
 
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
-    const Lines& lines = IsMadeFor(body, camera) ? made.lines : LinesTo(body, camera, 0);
+    // A count of what the picture shows needs the lines of this very frame. Between two looks of the game it makes
+    // one of its own, which the game does not see, so that counting changes nothing of the play.
+    static Lines ownLook;
+    const bool isFresh = IsMadeFor(body, camera) && made.frame == Time::FrameCount();
+    if (!isFresh) Look(body, camera.Self().Position(), camera, 0, ownLook);
+    const Lines& lines = isFresh ? made.lines : ownLook;
     if (lines.points.empty()) return 1;
     uint64_t hidden = 0;
     for (const auto& [renderer, points] : lines.blockers)

@@ -3,8 +3,8 @@
 // when it falls on the screen, no solid mesh but the body's own lies between it and the camera (a carried stack
 // counts), and no widget of a screen canvas is drawn over it. It tests what is drawn, so it holds without a screen.
 //
-// The lines from the points to the camera are followed every other frame, and whoever asks until the next look shares
-// them: the fading that keeps the player in sight, and the count of the frames that lose him.
+// The lines from the points to the camera are followed every other frame, and the fading that keeps the player in sight
+// goes by them until the next look. The count of the frames that lose him shares them in the frame of a look.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,7 @@ const Lines& LinesTo(const SceneObject& body, const Camera& camera, float lead);
 /// the camera.
 std::optional<Rect> ScreenBox(const SceneObject& body, const Camera& camera);
 /// The share of the points that show, from 0 to 1; 1 when the body draws nothing, as there is nothing to look for. It
-/// takes the lines of the latest look while they last.
+/// takes the lines of this frame's look when the game made one, and otherwise looks for itself.
 float SeenShare(const SceneObject& body, const Camera& camera);
 
 }  // namespace BodySight
