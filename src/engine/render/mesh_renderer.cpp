@@ -17,6 +17,12 @@ constexpr int64_t framesToStandStill = 60;
 void MeshRenderer::Submit(DrawList& list) {
     if (!mesh) return;
     Mat4 matrix = Self().WorldMatrix();
+    // A move is heard of when it makes a pose stale that was read, and a pose that nothing read between two moves
+    // tells of the first only, as when a spinning item is not drawn: where it was last drawn tells of the rest.
+    if (matrix != drawnAt) {
+        movedInFrame = Time::FrameCount();
+        drawnAt = matrix;
+    }
     Look look{color, emission, blend, unlit, onTop, castShadows, receiveShadows, fade};
     if (toneVariation != 0) {
         const float tone = 1 + toneVariation * Dice{WithY(matrix[3], 0), 0}.Signed();
@@ -38,6 +44,7 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::OnEnabled() {
     Renderer::OnEnabled();
     movedInFrame = Time::FrameCount();
+    drawnAt = Self().WorldMatrix();
     if (!hidesNothing) Engine::Get<RenderScene>().meshes.MarkChanged(*this);
 }
 

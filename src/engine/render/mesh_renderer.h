@@ -37,6 +37,8 @@ private:
     int spaceEntry = -1;
     /// The frame in which it last moved or was switched on.
     int64_t movedInFrame = 0;
+    /// Where it was last drawn, or switched on.
+    Mat4 drawnAt{0};
 };
 
 /// The mesh slot and what draws it are one behaviour. This name says that only the slot is meant.

@@ -133,6 +133,32 @@ TEST_F(SurfaceTest, ShadowsKeptFromOnePictureToTheNextAreThoseDrawnAfresh) {
     }
 }
 
+// A move is a move even when nothing read the caster's pose since the last one, as for an item spinning while the
+// picture was not drawn: taken for still, it would be held in the still layer and have it drawn anew in every picture.
+TEST_F(SurfaceTest, ACasterThatKeptMovingUndrawnIsNotHeldInTheStillLayer) {
+    const Ref<MeshRenderer> mover = Block({-3, 0.5f, 0});
+    Block({3, 0.5f, 0});
+    DrawSettled();
+    // Moved to where it is told, which reads nothing of its pose.
+    Vec3 place{-3, 0.5f, 0};
+    const auto step = [&] {
+        place.z += 0.01f;
+        mover->Self().SetPosition(place);
+        engine.RunFrames();
+    };
+    // Held in the layer, it moves for longer than a renderer takes to count as still, and then all the time.
+    for (int frame = 0; frame < 90; frame++) step();
+    surface.Draw();
+    step();
+    const DrawStats next = surface.Draw();
+    DrawStats moving;
+    for (int picture = 0; picture < StillCasters::picturesBeforeRedrawing + 2; picture++) {
+        step();
+        moving = surface.Draw();
+    }
+    EXPECT_EQ(next.triangles, moving.triangles) << "only the mover's shadow is drawn anew, not the layer";
+}
+
 TEST_F(SurfaceTest, AFadedMeshShowsOnlyItsNearestSurfaceWithTheShadowsOnIt) {
     const Color ground = Seen({0, 1, 0});
     const Ref<MeshRenderer> faded = Block({0, 0.5f, 0});
