@@ -148,9 +148,12 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     if (isHidden || state.alpha < leastVisibleAlpha) return shown.resize(first);
     for (size_t index = first; index < shown.size(); ++index) shown[index].state = state;
 
-    if (hasActiveChildren)
-        for (const SceneObject* child : object.Children())
-            if (child->IsActiveSelf()) child->PrefetchLists();
+    for (int activeLeft = object.ActiveChildCount(); const SceneObject* child : object.Children()) {
+        if (activeLeft == 0) break;
+        if (!child->IsActiveSelf()) continue;
+        --activeLeft;
+        child->PrefetchLists();
+    }
     const Mat4 matrix = state.mapping.matrix;
     // The inactive children after the last active one, such as the contents of a closed panel, are not even read.
     int activeLeft = object.ActiveChildCount();
