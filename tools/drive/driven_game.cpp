@@ -16,6 +16,7 @@
 #include "engine/platform/key_names.h"
 #include "engine/platform/surface.h"
 #include "engine/widgets/widget_state.h"
+#include "engine/widgets/widgets.h"
 #include "model/components/player_input_component.h"
 
 namespace Velmora {
@@ -51,6 +52,8 @@ void DrivenGame::Boot() {
         options.contentFolder.empty() ? Application::DefaultContentFolder() : options.contentFolder;
     application = std::make_unique<Application>(Host{&clock, &random, &files, options.dataFolder, options.recorder},
                                                 ReadContentFolder(folder), options.overrides);
+    // The count of hidden frames asks after every frame what the interface covers.
+    Widgets::KeepSolidOnScreen(options.countsHiddenFrames);
     Screen::SetSize(options.size);
     application->Start(options.scene);
 }

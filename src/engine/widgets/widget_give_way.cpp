@@ -82,14 +82,14 @@ void WidgetModule::GiveWay() {
     const std::vector<ShownWidget>& all = Walk(Purpose::Picking);
     isJudgingWay = false;
     std::vector<Rect> inTheWay;
-    // The same walk tells what the screen draws over the world, for whoever asks once the frame is over.
+    // The same walk tells what the screen draws over the world, for a host that asks once the frame is over.
     solid.clear();
-    solidFrame = Time::FrameCount();
+    solidFrame = keepsSolid ? Time::FrameCount() : -1;
     for (const ShownWidget& item : all) {
         if (item.state.isInWorld) continue;
         // Both ask where it draws, which is worked out once.
         DrawnBounds drawn(item);
-        AddSolid(item, drawn, solid);
+        if (keepsSolid) AddSolid(item, drawn, solid);
         if (!item.state.canvas->takesRoom || !item.state.root->takesRoom) continue;
         if (const std::optional<Rect> mark = Mark(item, item.state.clip, drawn); mark && !IsEmpty(*mark))
             inTheWay.push_back(*mark);

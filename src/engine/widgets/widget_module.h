@@ -43,9 +43,11 @@ public:
     /// widget_give_way.cpp.
     static std::unordered_map<const Canvas*, std::vector<Rect>> SignMarks(const std::vector<ShownWidget>& shown);
 
-    /// What the screen canvases draw solidly, as `Widgets::SolidOnScreen` gives it. After the end of a frame it comes
-    /// from the list that the signs gave way by, which is what the picture shows. Valid until the next call.
+    /// What the screen canvases draw solidly, as `Widgets::SolidOnScreen` gives it. After the end of a frame, while
+    /// `keepsSolid` holds, it comes from the list that the signs gave way by, which is what the picture shows. Valid
+    /// until the next call.
     const std::vector<SolidWidget>& SolidOnScreen();
+    bool keepsSolid = false;
 
 private:
     /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs

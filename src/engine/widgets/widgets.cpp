@@ -161,4 +161,6 @@ const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
 
 std::vector<SolidWidget> Widgets::SolidOnScreen() { return Engine::Get<WidgetModule>().SolidOnScreen(); }
 
+void Widgets::KeepSolidOnScreen(bool keeps) { Engine::Get<WidgetModule>().keepsSolid = keeps; }
+
 }  // namespace Velmora
