@@ -48,9 +48,13 @@ float ClearOfBody::Needed() const {
     const Rect around{seen->min - room, seen->max + room};
     if (IsEmpty(Intersection(label, around))) return 0;
 
+    // The top of the free view as the framing last measured it: measuring it anew walks the whole interface, and a
+    // label that meets the body would do so in every frame.
     float top = static_cast<float>(Screen::Height());
-    if (const Ref<HudFraming> framing = camera->Self().Get<HudFraming>())
-        top = HudFraming::FreeRect(framing->ignored, framing->reach, framing->largest).max.y;
+    if (const Ref<HudFraming> framing = camera->Self().Get<HudFraming>()) {
+        const std::optional<Rect> free = framing->Measured();
+        top = (free ? *free : HudFraming::FreeRect(framing->ignored, framing->reach, framing->largest)).max.y;
+    }
     const float up = around.max.y - label.min.y;
     if (label.max.y + up <= top) return up / unit;
     return (around.min.y - label.max.y) / unit;
