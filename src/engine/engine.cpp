@@ -8,8 +8,6 @@
 namespace Velmora {
 namespace {
 
-Engine* current = nullptr;
-
 /// After a stall the game slows down rather than jumping ahead.
 constexpr float longestFrame = 1.0f / 3;
 
@@ -17,18 +15,23 @@ constexpr float longestFrame = 1.0f / 3;
 
 Engine::Engine(Host host, Content& content)
     : host(std::move(host)), content(content), graph(std::make_unique<SceneGraph>()) {
-    if (current) throw TracedError("An engine is already running");
-    current = this;
+    if (running) throw TracedError("An engine is already running");
+    running = this;
     try {
         AddModules();
     } catch (...) {
+        isEnding = true;
+        serial = ++engineCount;
         modules.clear();
-        current = nullptr;
+        running = nullptr;
         throw;
     }
 }
 
 Engine::~Engine() {
+    // What was found while it ran is looked up anew.
+    isEnding = true;
+    serial = ++engineCount;
     TaskScheduler::Clear();
     graph->UnloadAll();
     TaskScheduler::Clear();
@@ -37,15 +40,10 @@ Engine::~Engine() {
         modules.pop_back();
     }
     graph.reset();
-    current = nullptr;
+    running = nullptr;
 }
 
-Engine& Engine::Current() {
-    if (!current) throw TracedError("No engine is running");
-    return *current;
-}
-
-bool Engine::Exists() { return current != nullptr; }
+void Engine::ThrowNoneRunning() { throw TracedError("No engine is running"); }
 
 const TypeRegistry& Engine::Types() const { return content.Types(); }
 

@@ -39,8 +39,11 @@ public:
     ~Engine();
 
     /// Throws when there is none.
-    static Engine& Current();
-    static bool Exists();
+    static Engine& Current() {
+        if (!running) ThrowNoneRunning();
+        return *running;
+    }
+    static bool Exists() { return running != nullptr; }
 
     /// Runs one frame that stands for `seconds` of real time. Drawing is the host's business, between frames.
     void RunFrame(float seconds);
@@ -57,7 +60,16 @@ public:
 
     template <class Module>
     static Module& Get() {
-        return static_cast<Module&>(Current().FindModule(TypeOf<Module>()));
+        // A frame asks for modules many thousand times, so each kind is looked up once an engine; but not while the
+        // engine comes down, as its modules go one by one.
+        static uint64_t foundIn = 0;
+        static Module* found = nullptr;
+        Engine& engine = Current();
+        if (foundIn != engine.serial) {
+            found = &static_cast<Module&>(engine.FindModule(TypeOf<Module>()));
+            foundIn = engine.isEnding ? 0 : engine.serial;
+        }
+        return *found;
     }
 
     struct Clocks {
@@ -81,6 +93,14 @@ private:
     void RunModules(void (EngineModule::*hook)());
     void RunFixedSteps();
 
+    [[noreturn]] static void ThrowNoneRunning();
+
+    static inline Engine* running = nullptr;
+    /// Tells one engine from another that is later made at the same address, and an engine that comes down from
+    /// itself as it ran; none has 0.
+    static inline uint64_t engineCount = 0;
+    uint64_t serial = ++engineCount;
+    bool isEnding = false;
     Host host;
     Content& content;
     std::vector<std::pair<TypeId, std::unique_ptr<EngineModule>>> modules;

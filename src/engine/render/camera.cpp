@@ -17,7 +17,8 @@ Vec2 Camera::HalfExtent() const {
     const Vec2 screen{Screen::Size()};
     const float aspect = screen.x / screen.y;
     const float stretch = aspect < keepWidthBelowAspect ? keepWidthBelowAspect / aspect : 1;
-    return Vec2{aspect, 1} * (std::tan(fieldOfView * degreesToRadians / 2) * stretch);
+    if (fieldOfView != tangentFor) halfTangent = std::tan((tangentFor = fieldOfView) * degreesToRadians / 2);
+    return Vec2{aspect, 1} * (halfTangent * stretch);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

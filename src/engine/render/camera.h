@@ -53,6 +53,11 @@ private:
     Vec2 ViewportToFrame(Vec2 viewport) const {
         return (viewport - frame.Center()) / (glm::max(frame.Size(), Vec2{1e-3f}) * 0.5f);
     }
+
+    /// The tangent of half the field of view, worked out again only when that changes: points are projected by the
+    /// dozen in a frame.
+    mutable float tangentFor = -1;
+    mutable float halfTangent = 0;
 };
 
 }  // namespace Velmora
