@@ -10,6 +10,16 @@ namespace {
 
 constexpr float leastVisibleAlpha = 0.004f;
 
+/// Where a child maps to, from where its parent does. Hardly any object of an interface is turned, and one that is not
+/// spares the matrix of its rotation and most of a product of matrices: its scale and place are applied as they are.
+Mat4 ChildMapping(const Mat4& parent, const SceneObject& child) {
+    const Quat rotation = child.LocalRotation();
+    if (rotation != noRotation) return parent * Compose(child.LocalPosition(), rotation, child.LocalScale());
+    const Vec3 place = child.LocalPosition(), scale = child.LocalScale();
+    return {parent[0] * scale.x, parent[1] * scale.y, parent[2] * scale.z,
+            parent[0] * place.x + parent[1] * place.y + parent[2] * place.z + parent[3]};
+}
+
 }  // namespace
 
 void WidgetModule::AddCanvas(Canvas& canvas) {
@@ -161,7 +171,7 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
         if (activeLeft == 0) break;
         if (!child->IsActiveSelf()) continue;
         --activeLeft;
-        state.mapping.matrix = matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        state.mapping.matrix = ChildMapping(matrix, *child);
         Collect(*child, state);
     }
 }
