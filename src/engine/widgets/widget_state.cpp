@@ -46,6 +46,11 @@ Vec2 ScreenMapping::ToScreen(Vec2 local) const {
 }
 
 Rect ScreenMapping::Bounds(Rect local) const {
+    // Most of the interface is upright and flat on the screen, where two corners tell the box and no division is due.
+    if (matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].w == 0 && matrix[1].w == 0 && matrix[3].w == 1) {
+        const Vec2 low = ToScreen(local.min), high = ToScreen(local.max);
+        return {glm::min(low, high), glm::max(low, high)};
+    }
     const Vec2 first = ToScreen(local.min);
     Rect bounds{first, first};
     for (Vec2 corner : {Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
