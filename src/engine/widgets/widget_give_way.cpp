@@ -8,7 +8,6 @@
 // sign never shows half hidden behind another.
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/input/screen.h"
 #include "engine/time.h"
@@ -81,7 +80,7 @@ void WidgetModule::GiveWay() {
     isJudgingWay = true;
     const std::vector<ShownWidget>& all = Walk(Purpose::Picking);
     isJudgingWay = false;
-    std::vector<Rect> inTheWay;
+    inTheWay.clear();
     // The same walk tells what the screen draws over the world, for a host that asks once the frame is over.
     solid.clear();
     solidFrame = keepsSolid ? Time::FrameCount() : -1;
@@ -96,10 +95,10 @@ void WidgetModule::GiveWay() {
     }
     const std::unordered_map<const Canvas*, std::vector<Rect>> marks = SignMarks(all);
     // A sign that a touch works, such as a prompt to repair, is what the player came for.
-    std::unordered_set<const Canvas*> controlled;
+    std::vector<const Canvas*> controlled;
     for (const ShownWidget& item : all)
         if (item.state.isInWorld && item.kind.isSelectable && item.widget->CatchesTouches())
-            controlled.insert(item.state.root);
+            controlled.push_back(item.state.root);
 
     struct Sign {
         Canvas* canvas;
@@ -114,13 +113,15 @@ void WidgetModule::GiveWay() {
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
-        signs.push_back({canvas.Get(), controlled.contains(canvas.Get()), mapping ? mapping->matrix[3].w : INFINITY});
+        signs.push_back({canvas.Get(), std::ranges::count(controlled, canvas.Get()) > 0,
+                         mapping ? mapping->matrix[3].w : INFINITY});
     }
     std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });
 
     const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
     const float returnRoom = signReturnRoom * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
-    std::vector<Rect> kept;
+    std::vector<Rect>& kept = keptSigns;
+    kept.clear();
     for (const Sign& sign : signs) {
         Canvas& canvas = *sign.canvas;
         const auto found = marks.find(&canvas);
@@ -128,7 +129,7 @@ void WidgetModule::GiveWay() {
             canvas.presence = MoveTowards(canvas.presence, 1, step);
             continue;
         }
-        const bool isClearOfInterface = std::ranges::all_of(found->second, [&inTheWay](Rect mark) {
+        const bool isClearOfInterface = std::ranges::all_of(found->second, [this](Rect mark) {
             return IsWithinScreen(mark) &&
                    std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
         });

@@ -38,6 +38,9 @@ public:
     /// Every enabled widget that is not faded out, back to front but when covering. Valid until the next call or change
     /// to the scene.
     const std::vector<ShownWidget>& Shown(Purpose purpose);
+    /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs
+    /// as much as a tenth of the walk.
+    const std::vector<ShownWidget>& ShownUnordered(Purpose purpose);
     /// Of each world canvas in `shown` that gives way, the rectangles where it draws what a reader would notice, in
     /// screen pixels cut to masks but not to the screen: its texts, its solid pictures and its buttons. Lives in
     /// widget_give_way.cpp.
@@ -50,9 +53,6 @@ public:
     bool keepsSolid = false;
 
 private:
-    /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs
-    /// as much as a tenth of the walk.
-    const std::vector<ShownWidget>& ShownUnordered(Purpose purpose);
     /// As `ShownUnordered`, but for a layout that is up to date already.
     const std::vector<ShownWidget>& Walk(Purpose purpose);
     void Collect(const SceneObject& object, WidgetState state);
@@ -73,6 +73,8 @@ private:
     /// Lists what has given way too, so that it can be seen when it is clear again.
     bool isJudgingWay = false;
     std::vector<SolidWidget> solid;
+    /// What the screen canvases draw that signs give way to, and the boxes of the signs that stay, kept for their room.
+    std::vector<Rect> inTheWay, keptSigns;
     /// The frame whose end `solid` was made at.
     int64_t solidFrame = -1;
 };

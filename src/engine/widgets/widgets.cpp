@@ -81,8 +81,9 @@ Ref<SceneObject> Widgets::Pick(Vec2 screenPoint) {
 }
 
 bool Widgets::IsScreenBlocked() {
-    // One list for the four corners: each pick would list and sort everything shown anew.
-    const ShownList& shown = Shown();
+    // One list for the four corners: each pick would list everything shown anew. Whether anything catches a touch at a
+    // corner does not depend on which of them is in front, so the list is not sorted.
+    const ShownList& shown = Engine::Get<WidgetModule>().ShownUnordered(WidgetModule::Purpose::Picking);
     const Vec2 screen{Screen::Size()};
     constexpr float inset = 2;
     for (Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}})
