@@ -70,6 +70,11 @@ private:
     bool isStarted = false;
     bool isRunning = false;
     bool isEnding = false;
+
+public:
+    /// What the interface has made out of this behaviour's type, kept here by it as it walks its widgets in every
+    /// frame: a look-up by the type would read memory of its own. Zero until it is made out.
+    mutable uint8_t widgetKindBits = 0;
 };
 
 /// Copies the object that carries `original` and gives the copy's behaviour of the same type.

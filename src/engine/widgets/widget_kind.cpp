@@ -1,6 +1,6 @@
 #include "engine/widgets/widget_kind.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <typeinfo>
 
@@ -27,28 +27,12 @@ WidgetKind Judge(const Behaviour& behaviour) {
 }  // namespace
 
 WidgetKind KindOf(const Behaviour& behaviour) {
-    // Open addressing by the address of the type's record, so that a look-up reads a slot or two side by side: a map
-    // of nodes would cost a miss of the cache for every behaviour.
-    struct Slot {
-        const std::type_info* type = nullptr;
-        WidgetKind kind;
-    };
-    constexpr int slotBits = 10;
-    static std::array<Slot, size_t{1} << slotBits> slots;
-    static size_t used = 0;
-
-    const std::type_info* type = &typeid(behaviour);
-    const uint64_t spread = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull;
-    for (size_t index = spread >> (64 - slotBits);; ++index) {
-        Slot& slot = slots[index % slots.size()];
-        if (slot.type == type) return slot.kind;
-        if (slot.type) continue;
-        // Far more types than any game has; past half full, the rest are judged every time rather than crowd it.
-        if (2 * used >= slots.size()) return Judge(behaviour);
-        ++used;
-        slot = {type, Judge(behaviour)};
-        return slot.kind;
-    }
+    static_assert(sizeof(WidgetKind) == sizeof(behaviour.widgetKindBits));
+    if (const auto kept = std::bit_cast<WidgetKind>(behaviour.widgetKindBits); kept.isKnown) return kept;
+    WidgetKind kind = Judge(behaviour);
+    kind.isKnown = true;
+    behaviour.widgetKindBits = std::bit_cast<uint8_t>(kind);
+    return kind;
 }
 
 }  // namespace Velmora

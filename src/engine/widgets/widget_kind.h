@@ -1,21 +1,24 @@
-// What a behaviour is to the interface. It depends on the type alone, so it is worked out once for each type: the walk
-// over what is shown meets every behaviour of every shown object each frame, and a cast that fails compares the names
-// of every class on its way up.
+// What a behaviour is to the interface. It depends on the type alone, so it is worked out once for each behaviour and
+// kept on it: the walk over what is shown meets every behaviour of every shown object each frame, and a cast that fails
+// compares the names of every class on its way up.
 #pragma once
 
 namespace Velmora {
 
 class Behaviour;
 
+/// One byte, so that a behaviour can keep it.
 struct WidgetKind {
-    bool isWidget = false;
+    bool isWidget : 1 = false;
     /// A `RectTransform`.
-    bool isRect = false;
-    bool isCanvas = false;
-    bool isText = false;
-    bool isImage = false;
-    bool isSelectable = false;
-    bool isPointerHandler = false;
+    bool isRect : 1 = false;
+    bool isCanvas : 1 = false;
+    bool isText : 1 = false;
+    bool isImage : 1 = false;
+    bool isSelectable : 1 = false;
+    bool isPointerHandler : 1 = false;
+    /// Set on every kind that has been made out, so that a kept one is never all zero.
+    bool isKnown : 1 = false;
 };
 
 WidgetKind KindOf(const Behaviour& behaviour);
