@@ -1,7 +1,5 @@
 #include "engine/widgets/widget_kind.h"
 
-#include <bit>
-#include <cstdint>
 #include <typeinfo>
 
 #include "engine/widgets/button.h"
@@ -26,9 +24,7 @@ WidgetKind Judge(const Behaviour& behaviour) {
 
 }  // namespace
 
-WidgetKind KindOf(const Behaviour& behaviour) {
-    static_assert(sizeof(WidgetKind) == sizeof(behaviour.widgetKindBits));
-    if (const auto kept = std::bit_cast<WidgetKind>(behaviour.widgetKindBits); kept.isKnown) return kept;
+WidgetKind MakeOutKindOf(const Behaviour& behaviour) {
     WidgetKind kind = Judge(behaviour);
     kind.isKnown = true;
     behaviour.widgetKindBits = std::bit_cast<uint8_t>(kind);

@@ -3,9 +3,12 @@
 // compares the names of every class on its way up.
 #pragma once
 
-namespace Velmora {
+#include <bit>
+#include <cstdint>
 
-class Behaviour;
+#include "engine/scene/behaviour.h"
+
+namespace Velmora {
 
 /// One byte, so that a behaviour can keep it.
 struct WidgetKind {
@@ -21,6 +24,13 @@ struct WidgetKind {
     bool isKnown : 1 = false;
 };
 
-WidgetKind KindOf(const Behaviour& behaviour);
+/// Makes out the kind of a behaviour that has none kept yet, and keeps it.
+WidgetKind MakeOutKindOf(const Behaviour& behaviour);
+
+inline WidgetKind KindOf(const Behaviour& behaviour) {
+    static_assert(sizeof(WidgetKind) == sizeof(behaviour.widgetKindBits));
+    const auto kept = std::bit_cast<WidgetKind>(behaviour.widgetKindBits);
+    return kept.isKnown ? kept : MakeOutKindOf(behaviour);
+}
 
 }  // namespace Velmora
