@@ -66,7 +66,10 @@ public:
     bool FillsParent() const;
 
     /// The rectangle as last laid out, for layouts and drawing.
-    Rect PlacedRect() const { return {-Pivot() * placedSize, (1.0f - Pivot()) * placedSize}; }
+    Rect PlacedRect() const {
+        const Vec2 pivot = Pivot();
+        return {-pivot * placedSize, (1.0f - pivot) * placedSize};
+    }
     /// Has this rectangle, and all that depends on it, laid out before it is next read or drawn.
     void RequestLayout();
 
