@@ -18,3 +18,14 @@ within() {
     shift
     until "$@"; do [ $SECONDS -lt $end ] && sleep 0.2 || return 1; done
 }
+
+# Prints the game's visible window once there is one, or fails after a minute. The launch opens hidden windows of the
+# same name and closes them again, and a search that meets one as it goes ends in an X error, so it is tried again.
+game_window() {
+    local end=$((SECONDS + 60)) found
+    until found=$(timeout 60 xdotool search --sync --onlyvisible --name Velmora 2>/dev/null); do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.1
+    done
+    echo "$found"
+}

@@ -7,7 +7,7 @@ source "$(dirname "$0")/helpers.sh"
 launch() {
     "$game" --data-dir "$work/data" "$@" 2>>"$work/log" &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Velmora) || fail "no window opened"
+    window=$(game_window) || fail "no window opened"
 }
 
 end() {
@@ -20,7 +20,9 @@ size_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1\$"; }
 launch
 # Docks match the window to its desktop entry by this name. Only it is shown: the hidden ones in which the launch
 # compiles ahead, which share its name, are not.
-[ "$(xdotool search --onlyvisible --classname org.velmora.Velmora)" = "$window" ] || fail "the window is not known by its desktop ID"
+# A search that meets a hidden one as it closes ends in an X error, and is tried again.
+is_known_by_id() { [ "$(xdotool search --onlyvisible --classname org.velmora.Velmora 2>/dev/null)" = "$window" ]; }
+within 10 is_known_by_id || fail "the window is not known by its desktop ID"
 xdotool windowsize "$window" 600 1000
 within 10 size_is 600x1000 || fail "the window could not be resized"
 sleep 1

@@ -25,7 +25,7 @@ grep -q "no display" "$work/blind" || fail "without a display it said: $(cat "$w
 
 "$game" --data-dir "$data" --size 360x640 2>"$work/log" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name Velmora) || fail "no window opened"
+window=$(game_window) || fail "no window opened"
 within 120 drag_and_see_it_saved || fail "dragging the mouse never moved the player"
 
 if "$game" --data-dir "$data" 2>"$work/second"; then fail "a second copy ran on the same folder"; fi
@@ -43,5 +43,5 @@ close_cleanly "it did not close cleanly"
 rm -rf "$XDG_CACHE_HOME"
 "$game" --data-dir "$work/early" --size 360x640 2>"$work/log" &
 pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name Velmora >/dev/null || fail "no window opened the second time"
+game_window >/dev/null || fail "no window opened the second time"
 close_cleanly "closed during its launch, it did not end cleanly"
