@@ -42,6 +42,7 @@ void MeasureDriving(Report& report) {
     // As the driver plays a script, which may ask for every figure.
     MeasuredGame game;
     game.options.countsHiddenFrames = true;
+    game.options.timesProcessor = false;
     game.Boot();
     game.WaitUntilReady();
     game.stats = {};

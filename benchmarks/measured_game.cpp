@@ -34,7 +34,7 @@ std::string Quadrupled(const CharacterMap& map) {
 
 }  // namespace
 
-MeasuredGame::MeasuredGame() : DrivenGame({.dataFolder = path}) {}
+MeasuredGame::MeasuredGame() : DrivenGame({.dataFolder = path, .timesProcessor = true}) {}
 
 void MeasuredGame::StartOnLateFloor() {
     Boot();

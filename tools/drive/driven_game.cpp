@@ -72,7 +72,7 @@ void DrivenGame::RunFrame() {
     const auto ticksAfter = [](int64_t frames) { return frames * TimeSpan::ticksPerSecond / framesPerSecond; };
     clock.now = clock.now + TimeSpan{ticksAfter(framesRun + 1) - ticksAfter(framesRun)};
     ++framesRun;
-    stats.TimeFrame([&] { running.RunFrame(frameSeconds); });
+    stats.TimeFrame([&] { running.RunFrame(frameSeconds); }, options.timesProcessor);
     if (options.recorder) options.recorder->RenderUntil(static_cast<double>(framesRun) / framesPerSecond);
     if (options.countsHiddenFrames && IsPlayerOutOfSight(*this)) ++stats.playerHiddenFrames;
     for (const std::string& panel : panels.Look(SecondsRun())) {

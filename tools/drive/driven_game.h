@@ -43,6 +43,8 @@ struct DriveOptions {
     bool trace = false;
     /// Counts `playerHiddenFrames`, which takes a look at the screen after every frame: only where they can be asked.
     bool countsHiddenFrames = false;
+    /// Keeps `simThreadMs`: reading a thread's processor time is a call into the system, two a frame.
+    bool timesProcessor = false;
     /// The machine's own when null.
     FileSystem* files = nullptr;
     /// Hears the game, in step with its frames, when not null.

@@ -33,7 +33,13 @@ Duration Duration::Of(const std::function<void()>& work) {
     return duration;
 }
 
-void FrameStats::TimeFrame(const std::function<void()>& runFrame) {
+void FrameStats::TimeFrame(const std::function<void()>& runFrame, bool timesProcessor) {
+    if (!timesProcessor) {
+        const double start = MillisecondsOn(CLOCK_MONOTONIC);
+        runFrame();
+        simMs.push_back(MillisecondsOn(CLOCK_MONOTONIC) - start);
+        return;
+    }
     const Duration duration = TimeOnThread(runFrame);
     simMs.push_back(duration.realMs);
     simThreadMs.push_back(duration.threadMs);

@@ -18,7 +18,7 @@ struct Duration {
 struct FrameStats {
     /// Milliseconds, one entry for each frame and for each picture.
     std::vector<double> simMs, drawMs;
-    /// The frames again, without the time in which the processor did other work.
+    /// The frames again, without the time in which the processor did other work, when they are timed so.
     std::vector<double> simThreadMs;
     DrawStats heaviest;
     /// Frames in which less than half of the player's body could be seen, when `DriveOptions` asks for them.
@@ -26,7 +26,7 @@ struct FrameStats {
     /// Panels that the game opened without a tap or a press asking for them.
     int64_t interruptions = 0;
 
-    void TimeFrame(const std::function<void()>& runFrame);
+    void TimeFrame(const std::function<void()>& runFrame, bool timesProcessor);
     void TimeDrawing(const std::function<DrawStats()>& draw);
 
     /// Both are 0 without samples. A fraction of 1 gives the largest.
