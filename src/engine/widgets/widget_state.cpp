@@ -69,8 +69,6 @@ std::optional<Vec2> ScreenMapping::ToLocal(Vec2 screen) const {
     return Vec2(local) / local.z;
 }
 
-Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 Rect Enclosing(const std::vector<Rect>& rects) {
     Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
     for (const Rect& rect : rects) box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};

@@ -35,7 +35,8 @@ struct ScreenMapping {
     std::optional<Vec2> ToLocal(Vec2 screen) const;
 };
 
-Rect Intersection(Rect a, Rect b);
+/// Inline, as the interface's walk and its giving way cut hundreds of rectangles a frame.
+inline Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 /// The smallest rectangle around them all; an empty one around none.
 Rect Enclosing(const std::vector<Rect>& rects);
 inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
