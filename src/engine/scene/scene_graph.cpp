@@ -131,6 +131,7 @@ void SceneGraph::DestroyDue() {
         const auto owner = std::ranges::find(siblings, behaviour, &std::unique_ptr<Behaviour>::get);
         ended.push_back(std::move(*owner));
         siblings.erase(owner);
+        behaviour->sceneObject->MarkTreeChanged();
     }
 }
 

@@ -27,6 +27,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 void SceneObject::SetActive(bool active) {
     if (std::exchange(isActiveSelf, active) == active) return;
     if (parent) parent->activeChildCount += active ? 1 : -1;
+    MarkTreeChanged();
     RefreshActivity();
 }
 
@@ -62,6 +63,7 @@ void SceneObject::Link(SceneObject* newParent, Scene* newScene) {
     if (auto* siblings = Siblings()) siblings->push_back(this);
     if (parent && isActiveSelf) ++parent->activeChildCount;
     MarkPoseStale();
+    MarkTreeChanged();
     if (parent) parent->NotifyChildrenChanged();
 }
 
@@ -69,8 +71,16 @@ void SceneObject::Unlink() {
     if (auto* siblings = Siblings()) std::erase(*siblings, this);
     if (SceneObject* oldParent = std::exchange(parent, nullptr)) {
         if (isActiveSelf) --oldParent->activeChildCount;
+        oldParent->MarkTreeChanged();
         oldParent->NotifyChildrenChanged();
     }
+}
+
+void SceneObject::MarkTreeChanged() {
+    // One count for all objects, so that no two states of any tree share a serial.
+    static uint64_t lastSerial = 0;
+    const uint64_t serial = ++lastSerial;
+    for (SceneObject* object = this; object; object = object->parent) object->treeSerial = serial;
 }
 
 void SceneObject::NotifyChildrenChanged() {
@@ -113,6 +123,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto* siblings = Siblings();
     if (!siblings || !std::erase(*siblings, this)) return;
     siblings->insert(siblings->begin() + Clamp(index, 0, static_cast<int>(siblings->size())), this);
+    MarkTreeChanged();
     if (parent) parent->NotifyChildrenChanged();
 }
 
@@ -144,6 +155,7 @@ Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviours.emplace_back(std::move(behaviour));
     attached.sceneObject = this;
     hasPoseListeners = true;
+    MarkTreeChanged();
     attached.RefreshState();
     return attached;
 }

@@ -48,6 +48,9 @@ public:
     /// How many children are active themselves, so that a walk over the active ones can stop once it has met them all:
     /// a closed panel keeps its contents as inactive children, and reading each of them costs a miss of the cache.
     int ActiveChildCount() const { return activeChildCount; }
+    /// Changes whenever an object below this one, or this one, is added, taken away, moved in the order or switched on
+    /// or off, or gains or loses a behaviour: what a search below it finds stays the same while this does.
+    uint64_t TreeSerial() const { return treeSerial; }
     /// Start fetching what a walk over the tree reads of the object, so that the walk can go on meanwhile: objects,
     /// their lists and their behaviours lie apart in memory, and each costs a miss of the cache. First the object's
     /// activity, lists and local pose; once those are in, its lists themselves.
@@ -161,11 +164,14 @@ private:
     void RefreshPose() const;
     void MarkPoseStale();
     void NotifyChildrenChanged();
+    /// New serials for this object and all above it.
+    void MarkTreeChanged();
 
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // owned
     int activeChildCount = 0;
+    uint64_t treeSerial = 0;
     // The flags lie next to the children and the behaviours, which the walks over the tree read with them.
     mutable bool isPoseStale = true;
     /// Whether a behaviour may still want to hear of a new pose. Most stop at the first, and then a move no longer

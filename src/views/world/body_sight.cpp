@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sight_lines.h"
+#include "engine/scene/found_below.h"
 #include "engine/time.h"
 #include "engine/widgets/widgets.h"
 
@@ -43,8 +44,9 @@ std::optional<Bounds> BoxAround(const SceneObject& body) {
     if (boxed.frame == Time::FrameCount() && boxed.body == &body && boxed.pose == body.WorldMatrix()) return boxed.box;
     boxed = {Time::FrameCount(), const_cast<SceneObject*>(&body), body.WorldMatrix(), std::nullopt};
     std::optional<Bounds>& box = boxed.box;
-    for (const Ref<MeshRenderer>& renderer : body.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
+    static FoundBelow<MeshRenderer> bodyMeshes;
+    for (const Ref<MeshRenderer>& renderer : bodyMeshes.Of(body)) {
+        if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->mesh) continue;
         const Bounds part = renderer->mesh->LocalBounds().Transformed(renderer->Self().WorldMatrix());
         box = box ? Bounds{glm::min(box->min, part.min), glm::max(box->max, part.max)} : part;
     }

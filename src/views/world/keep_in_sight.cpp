@@ -34,8 +34,8 @@ void KeepInSight::LateUpdate() {
     if (carried) {
         const Vec3 ahead = camera->Self().Forward();
         if (glm::dot(carried->Position() - body->Position(), ahead) < 0)
-            for (const Ref<MeshRenderer>& renderer : carried->GetAllInChildren<MeshRenderer>())
-                inTheWay.push_back(renderer.Get());
+            for (const Ref<MeshRenderer>& renderer : carriedMeshes.Of(*carried))
+                if (renderer) inTheWay.push_back(renderer.Get());
     }
     // A carried stack puts dozens of meshes on both lists, so each is looked up in order rather than searched.
     std::ranges::sort(inTheWay);

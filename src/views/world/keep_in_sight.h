@@ -9,6 +9,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/found_below.h"
 
 namespace Velmora {
 
@@ -41,6 +42,8 @@ private:
     std::vector<Ref<MeshRenderer>> faded;
     /// Of a frame, kept so that their room is reused: what stands in the way, and what was faded before, in order.
     std::vector<MeshRenderer*> inTheWay, fadedBefore;
+    /// The meshes of the carried stack, searched again only when it changes.
+    FoundBelow<MeshRenderer> carriedMeshes;
 };
 
 }  // namespace Velmora

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/fields.h"
+#include "engine/scene/found_below.h"
 #include "engine/time.h"
 #include "support/test_engine.h"
 
@@ -151,6 +154,49 @@ TEST_F(SceneTest, TheCountOfActiveChildrenFollowsEveryChange) {
     EXPECT_EQ(a->ActiveChildCount(), 0);
     a->Child(0)->SetActive(true);
     EXPECT_EQ(a->ActiveChildCount(), 1);
+}
+
+TEST_F(SceneTest, WhatASearchBelowAnObjectFindsIsSearchedAgainOnlyOnceTheTreeBelowChanged) {
+    const Ref<SceneObject> stage = test.Spawn("Stage");
+    const Ref<SceneObject> actor = stage->Child(0);
+    FoundBelow<Narrator> narrators;
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const Ref<Narrator>& narrator : narrators.Of(*stage))
+            if (narrator) found.push_back(narrator->Self().name);
+        return found;
+    };
+    ASSERT_THAT(names(), testing::ElementsAre("Actor"));
+
+    // Each change deep below, and what the search finds after it.
+    const Ref<SceneObject> extra = SceneObject::Create("Extra", actor);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> found;
+    } changes[] = {
+        {"a behaviour added", [&] { extra->Add<Narrator>(); }, {"Actor", "Extra"}},
+        {"switched off", [&] { extra->SetActive(false); }, {"Actor"}},
+        {"switched on", [&] { extra->SetActive(true); }, {"Actor", "Extra"}},
+        {"moved up", [&] { extra->SetParent(stage); }, {"Actor", "Extra"}},
+        {"put first", [&] { extra->SetSiblingIndex(0); }, {"Extra", "Actor"}},
+        {"taken away", [&] { extra->SetParent({}); }, {"Actor"}},
+        {"brought back", [&] { extra->SetParent(actor); }, {"Actor", "Extra"}},
+        {"its behaviour destroyed", [&] { DestroyBehaviour(extra->Get<Narrator>()), test.RunFrames(); }, {"Actor"}},
+        {"a copy added", [&] { Instantiate(actor, stage); }, {"Actor", "Actor"}},
+    };
+    for (const auto& [change, make, found] : changes) {
+        make();
+        EXPECT_EQ(names(), found) << change;
+    }
+
+    // A move changes nothing that a search finds, and the list is not made again.
+    const std::vector<Ref<Narrator>>* before = &narrators.Of(*stage);
+    const uint64_t serial = stage->TreeSerial();
+    actor->SetLocalPosition(Vec3{3, 0, 0});
+    EXPECT_EQ(stage->TreeSerial(), serial);
+    EXPECT_EQ(&narrators.Of(*stage), before);
+    EXPECT_EQ(narrators.Of(*stage).size(), 2u);
 }
 
 // A move goes on reaching a listener that came after the object's others stopped listening, and one that was off while
