@@ -105,7 +105,9 @@ MeshGeometry RibbonAlong(const std::vector<Vec3>& points, float width, float hei
         const auto at = [&](uint32_t vertex) { return geometry.vertices[vertex].position; };
         // Seen from above, whichever way the way runs.
         if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
-        geometry.indices.insert(geometry.indices.end(), {a, b, c});
+        geometry.indices.push_back(a);
+        geometry.indices.push_back(b);
+        geometry.indices.push_back(c);
     };
     constexpr auto lines = static_cast<uint32_t>(ribbonSection.size());
     for (uint32_t index = 1; index < points.size(); ++index)
@@ -206,10 +208,14 @@ void TutorialArrow::Aim() {
         Distance(to, routeTo) > 0.05f)
         FindRoute();
     // Between two searches the trail's tail keeps to the player's feet.
-    std::vector<Vec3> corners = route;
+    corners.assign(route.begin(), route.end());
     corners.front() = WithY(from, corners.front().y);
-    std::vector<Vec3> laid = RoundCorners(corners, cornerRadius);
-    // The ribbon is meshed anew only when it has moved, which it does not while the player stands still.
+    // The trail is rounded, and the ribbon meshed, anew only when they have moved, which they do not while the player
+    // stands still.
+    if (corners == cornersLaid && cornerRadius == radiusLaid) return;
+    std::swap(corners, cornersLaid);
+    radiusLaid = cornerRadius;
+    std::vector<Vec3> laid = RoundCorners(cornersLaid, cornerRadius);
     if (laid == trail) return;
     trail = std::move(laid);
     trailDistances.assign(1, 0);

@@ -70,6 +70,9 @@ private:
     std::vector<Vec3> route;
     Vec3 routeFrom{0}, routeTo{0};
     float sinceRoute = 0;
+    /// The route with its tail at the player's feet: as now, and as the trail was last rounded from.
+    std::vector<Vec3> corners, cornersLaid;
+    float radiusLaid = 0;
     std::vector<Vec3> trail;
     std::vector<float> trailDistances;
     std::shared_ptr<Mesh> ribbon;
