@@ -11,6 +11,13 @@ constexpr double frameMs = 1000.0 * DrivenGame::frameSeconds;
 
 double Sum(const std::vector<double>& samples) { return FrameStats::Mean(samples) * samples.size(); }
 
+/// The mean of a minute of frames at the start or at the end.
+double MinuteMean(const std::vector<double>& samples, bool atEnd) {
+    const auto count = std::min(samples.size(), static_cast<size_t>(std::lround(60 / DrivenGame::frameSeconds)));
+    const auto start = atEnd ? samples.end() - static_cast<ptrdiff_t>(count) : samples.begin();
+    return FrameStats::Mean({start, start + static_cast<ptrdiff_t>(count)});
+}
+
 }  // namespace
 
 void MeasureGameWork(Report& report) {
@@ -31,6 +38,9 @@ void MeasureGameWork(Report& report) {
     report.AtLeast("game work on the first floor, against real time", frameMs / firstMs, 250, "x");
     report.Remark(fmt::format("{:.3f} ms a frame over {} frames on {}; processor time {:.3f} ms", firstMs,
                               onFirst.simMs.size(), first, FrameStats::Mean(onFirst.simThreadMs)));
+    // What grows as a floor fills, such as a walk over what the player carries, shows here first.
+    report.Remark(fmt::format("its last minute against its first: {:.3f} against {:.3f} ms a frame",
+                              MinuteMean(onFirst.simMs, true), MinuteMean(onFirst.simMs, false)));
     const double reachedMs = FrameStats::Mean(onReached.simMs);
     report.AtMost(fmt::format("a frame {} floor changes on, against the first", floorChanges), reachedMs / firstMs, 1.3,
                   "x");
