@@ -141,12 +141,14 @@ std::optional<Rect> BodySight::ScreenBox(const SceneObject& body, const Camera& 
 }
 
 float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
-    // A count of what the picture shows needs the lines of this very frame. Between two looks of the game it makes
-    // one of its own, which the game does not see, so that counting changes nothing of the play.
+    // The count goes by the game's latest look, as the fading does: between two looks a body moves far less than a
+    // point's spacing, and what stands in the way is asked again below, so a look a frame old counts the same frames
+    // but for a few at the edges. Only when the game has made none, as when nothing keeps him in sight, does it look
+    // for itself, which the game does not see, so that counting changes nothing of the play.
     static Lines ownLook;
-    const bool isFresh = IsMadeFor(body, camera) && made.frame == Time::FrameCount();
-    if (!isFresh) Look(body, camera.Self().Position(), camera, 0, ownLook);
-    const Lines& lines = isFresh ? made.lines : ownLook;
+    const bool isShared = IsMadeFor(body, camera);
+    if (!isShared) Look(body, camera.Self().Position(), camera, 0, ownLook);
+    const Lines& lines = isShared ? made.lines : ownLook;
     if (lines.points.empty()) return 1;
     uint64_t hidden = 0;
     for (const auto& [renderer, points] : lines.blockers)

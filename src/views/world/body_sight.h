@@ -4,7 +4,7 @@
 // counts), and no widget of a screen canvas is drawn over it. It tests what is drawn, so it holds without a screen.
 //
 // The lines from the points to the camera are followed every other frame, and the fading that keeps the player in sight
-// goes by them until the next look. The count of the frames that lose him shares them in the frame of a look.
+// goes by them until the next look. The count of the frames that lose him goes by them too.
 #pragma once
 
 #include <cstdint>
