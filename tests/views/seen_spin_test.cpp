@@ -50,6 +50,24 @@ TEST(SeenSpin, PausesOutOfSightAndCountsThePauseWhenSeen) {
     EXPECT_NEAR(YawOf(*item), 30, 0.1f);
 }
 
+// Seen, a spin looks again only a pause's length later: an item that leaves the picture turns on unseen until then, and
+// pauses at the next look.
+TEST(SeenSpin, LooksAgainInSightOnlyAfterAPause) {
+    TestEngine engine{R"({"Eye": {"Camera": {}}, "Item": {"position": [0, 0, 10]}})"};
+    const Ref<SceneObject> eye = engine.Spawn("Eye");
+    const Ref<SceneObject> item = engine.Spawn("Item");
+    SeenSpin spin;
+    EXPECT_EQ(spin.Spin(*item, 60).seconds, 0);
+    engine.RunFrames();
+    eye->SetRotation(Euler({0, 180, 0}));
+    EXPECT_EQ(spin.Spin(*item, 60).seconds, 0);
+    const float unseenTurn = YawOf(*item);
+    EXPECT_GT(unseenTurn, 0);
+    engine.RunSeconds(SeenSpin::outOfSightPause);
+    EXPECT_EQ(spin.Spin(*item, 60).seconds, SeenSpin::outOfSightPause);
+    EXPECT_NEAR(YawOf(*item), unseenTurn, 0.01f);
+}
+
 TEST(SeenSpin, CountsEverythingAsSeenWithoutACamera) {
     TestEngine engine{R"({"Item": {}})"};
     const Ref<SceneObject> item = engine.Spawn("Item");

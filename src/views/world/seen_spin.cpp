@@ -15,18 +15,30 @@ bool SeenSpin::Turn(Transform& turned, float degrees) {
     // turned part's own pose, stale after every turn, is left for the picture to work out.
     const Ref<SceneObject> carrier = turned.Parent();
     if (!Camera::MainSees(carrier ? carrier->Position() : turned.Position(), outOfSightMargin)) return false;
-    const Quat turn = AngleAxis(std::exchange(unshownDegrees, 0.0f), Axis::up);
-    turned.SetLocalRotation(glm::normalize(turned.LocalRotation() * turn));
+    ShowTurn(turned);
     return true;
 }
 
+void SeenSpin::ShowTurn(Transform& turned) {
+    const Quat turn = AngleAxis(std::exchange(unshownDegrees, 0.0f), Axis::up);
+    turned.SetLocalRotation(glm::normalize(turned.LocalRotation() * turn));
+}
+
 Wait SeenSpin::Spin(Transform& turned, float degreesPerSecond) {
-    const float seconds = pausedAt ? static_cast<float>(Time::Elapsed() - *pausedAt) : Time::DeltaTime();
-    if (Turn(turned, degreesPerSecond * seconds)) {
-        pausedAt.reset();
+    const double now = Time::Elapsed();
+    const float seconds = pausedAt ? static_cast<float>(now - *pausedAt) : Time::DeltaTime();
+    if (seenAt && now - *seenAt < outOfSightPause) {
+        unshownDegrees = std::fmod(unshownDegrees + degreesPerSecond * seconds, 360.0f);
+        ShowTurn(turned);
         return NextFrame();
     }
-    pausedAt = Time::Elapsed();
+    if (Turn(turned, degreesPerSecond * seconds)) {
+        pausedAt.reset();
+        seenAt = now;
+        return NextFrame();
+    }
+    pausedAt = now;
+    seenAt.reset();
     return WaitSeconds(outOfSightPause);
 }
 
