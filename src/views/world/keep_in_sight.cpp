@@ -1,6 +1,7 @@
 #include "views/world/keep_in_sight.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/fields.h"
 #include "engine/render/camera.h"
@@ -24,37 +25,57 @@ void KeepInSight::Describe(Fields& fields) {
                                                                                                              lead);
 }
 
+const std::vector<MeshRenderer*>& KeepInSight::OrderedCarriedMeshes() {
+    if (carried.Get() != orderedFor || carried->TreeSerial() != orderedAtSerial) {
+        orderedCarried.clear();
+        for (const Ref<MeshRenderer>& renderer : carriedMeshes.Of(*carried))
+            if (renderer) orderedCarried.push_back(renderer.Get());
+        std::ranges::sort(orderedCarried);
+        orderedCarried.erase(std::ranges::unique(orderedCarried).begin(), orderedCarried.end());
+        orderedFor = carried.Get();
+        orderedAtSerial = carried->TreeSerial();
+    }
+    return orderedCarried;
+}
+
 void KeepInSight::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !body) return;
-    inTheWay.clear();
     // The body's own points and those around them, so that nothing thin slips between those around it.
+    blockers.clear();
     for (const auto& [renderer, points] : BodySight::LinesTo(*body, *camera, lead).blockers)
-        if (renderer) inTheWay.push_back(renderer.Get());
-    if (carried) {
-        const Vec3 ahead = camera->Self().Forward();
-        if (glm::dot(carried->Position() - body->Position(), ahead) < 0)
-            for (const Ref<MeshRenderer>& renderer : carriedMeshes.Of(*carried))
-                if (renderer) inTheWay.push_back(renderer.Get());
+        if (renderer) blockers.push_back(renderer.Get());
+    std::ranges::sort(blockers);
+    blockers.erase(std::ranges::unique(blockers).begin(), blockers.end());
+    inTheWay.clear();
+    const bool isStackInTheWay =
+        carried && glm::dot(carried->Position() - body->Position(), camera->Self().Forward()) < 0;
+    if (isStackInTheWay) {
+        // A carried stack puts dozens of meshes in the way at once: every list here is kept in order, and merged.
+        std::ranges::set_union(blockers, OrderedCarriedMeshes(), std::back_inserter(inTheWay));
+    } else {
+        std::swap(inTheWay, blockers);
     }
-    // A carried stack puts dozens of meshes on both lists, so each is looked up in order rather than searched.
-    std::ranges::sort(inTheWay);
-    inTheWay.erase(std::ranges::unique(inTheWay).begin(), inTheWay.end());
-    fadedBefore.clear();
-    for (const Ref<MeshRenderer>& renderer : faded) fadedBefore.push_back(renderer.Get());
-    std::ranges::sort(fadedBefore);
-    for (MeshRenderer* renderer : inTheWay)
-        if (!std::ranges::binary_search(fadedBefore, renderer)) faded.emplace_back(renderer);
 
     // Time that stands still must not leave a building faded.
     const float span = (1 - alpha) * Time::UnscaledDeltaTime();
     const float out = span / std::max(fadeTime, 1e-3f), back = span / std::max(returnTime, 1e-3f);
-    std::erase_if(faded, [&](const Ref<MeshRenderer>& renderer) {
-        if (!renderer) return true;
-        const bool isInTheWay = std::ranges::binary_search(inTheWay, renderer.Get());
-        renderer->fade = isInTheWay ? std::max(alpha, renderer->fade - out) : std::min(1.0f, renderer->fade + back);
-        return renderer->fade >= 1;
-    });
+    // What was faded and what is in the way, each in order, walked side by side into the next list.
+    std::erase_if(faded, [](const Ref<MeshRenderer>& renderer) { return !renderer; });
+    nextFaded.clear();
+    auto wasFaded = faded.begin();
+    auto isInTheWay = inTheWay.begin();
+    while (wasFaded != faded.end() || isInTheWay != inTheWay.end()) {
+        const bool takesFaded =
+            wasFaded != faded.end() && (isInTheWay == inTheWay.end() || wasFaded->Get() <= *isInTheWay);
+        MeshRenderer* renderer = takesFaded ? wasFaded->Get() : *isInTheWay;
+        const bool isNowInTheWay = isInTheWay != inTheWay.end() && *isInTheWay == renderer;
+        if (takesFaded) ++wasFaded;
+        if (isNowInTheWay) ++isInTheWay;
+        renderer->fade = isNowInTheWay ? std::max(alpha, renderer->fade - out) : std::min(1.0f, renderer->fade + back);
+        if (renderer->fade < 1) nextFaded.emplace_back(renderer);
+    }
+    std::swap(faded, nextFaded);
 }
 
 void KeepInSight::OnDisabled() {

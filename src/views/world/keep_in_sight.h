@@ -5,6 +5,7 @@
 // camera's side of the body.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -38,12 +39,21 @@ private:
     void LateUpdate() override;
     void OnDisabled() override;
 
-    /// What is faded now, or on its way back. Run-time state.
+    /// The meshes of the carried stack, in the order of their addresses: it changes far less often than it swings
+    /// into the way, and ordered once it merges with the rest at little cost.
+    const std::vector<MeshRenderer*>& OrderedCarriedMeshes();
+
+    /// What is faded now, or on its way back, in the order of their addresses. Run-time state.
     std::vector<Ref<MeshRenderer>> faded;
-    /// Of a frame, kept so that their room is reused: what stands in the way, and what was faded before, in order.
-    std::vector<MeshRenderer*> inTheWay, fadedBefore;
-    /// The meshes of the carried stack, searched again only when it changes.
+    /// Of a frame, kept so that their room is reused: what the lines meet, what stands in the way and the next
+    /// `faded`, all in order.
+    std::vector<MeshRenderer*> blockers, inTheWay;
+    std::vector<Ref<MeshRenderer>> nextFaded;
+    /// The meshes of the carried stack, searched again only when it changes, and ordered as they were searched.
     FoundBelow<MeshRenderer> carriedMeshes;
+    std::vector<MeshRenderer*> orderedCarried;
+    const SceneObject* orderedFor = nullptr;
+    uint64_t orderedAtSerial = 0;
 };
 
 }  // namespace Velmora
