@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cmath>
+
 #include "base/fields.h"
 #include "engine/render/dice.h"
 #include "engine/render/draw_list.h"
@@ -23,6 +25,7 @@ void MeshRenderer::Submit(DrawList& list) {
         movedInFrame = Time::FrameCount();
         drawnAt = matrix;
     }
+    if (spinSpeed != 0) matrix = matrix * Compose(Vec3{0}, AngleAxis(SpinDegrees(), Axis::up), Vec3{1});
     Look look{color, emission, blend, unlit, onTop, castShadows, receiveShadows, fade};
     if (toneVariation != 0) {
         const float tone = 1 + toneVariation * Dice{WithY(matrix[3], 0), 0}.Signed();
@@ -35,10 +38,22 @@ void MeshRenderer::Submit(DrawList& list) {
         if (blend == BlendMode::Opaque) look.blend = material->blend;
         matrix[3] = matrix * Vec4{material->slide * properties.GetFloat("_Offset"), 1};
     }
-    // A sliding material moves the mesh without moving its object.
-    const bool standsStill =
-        Time::FrameCount() > movedInFrame + framesToStandStill && (!material || material->slide == Vec3{0});
+    // A sliding material moves the mesh without moving its object, and so does a spin.
+    const bool standsStill = Time::FrameCount() > movedInFrame + framesToStandStill &&
+                             (!material || material->slide == Vec3{0}) && spinSpeed == 0;
     list.AddMesh(*mesh, matrix, look, standsStill);
+}
+
+void MeshRenderer::Spin(float degreesPerSecond) {
+    // A new speed goes on from the turn shown.
+    spunDegrees = degreesPerSecond == 0 ? 0 : SpinDegrees();
+    spinSpeed = degreesPerSecond;
+    spunSince = Time::Elapsed();
+}
+
+float MeshRenderer::SpinDegrees() const {
+    // By game time, so that a paused game holds its spins.
+    return static_cast<float>(std::fmod(spunDegrees + spinSpeed * (Time::Elapsed() - spunSince), 360.0));
 }
 
 void MeshRenderer::OnEnabled() {

@@ -24,6 +24,11 @@ public:
     bool hidesNothing = false;
     MaterialPropertyBlock properties;
 
+    /// Turns it about its object's own vertical as it is drawn, this many degrees a second from now on; 0 sets it
+    /// straight again. Only the picture turns: nothing that the rules, the lines of sight or the physics read moves,
+    /// so a spin costs no frame anything but its draw, and out of the picture nothing at all.
+    void Spin(float degreesPerSecond);
+
     void Submit(DrawList& list) override;
     void Describe(Fields& fields) override;
 
@@ -39,6 +44,12 @@ private:
     int64_t movedInFrame = 0;
     /// Where it was last drawn, or switched on.
     Mat4 drawnAt{0};
+    float SpinDegrees() const;
+
+    float spinSpeed = 0;
+    /// The turn at the game time `spunSince`, when the spin's speed was last set.
+    float spunDegrees = 0;
+    double spunSince = 0;
 };
 
 /// The mesh slot and what draws it are one behaviour. This name says that only the slot is meant.

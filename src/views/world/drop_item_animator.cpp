@@ -1,6 +1,7 @@
 #include "views/world/drop_item_animator.h"
 
 #include "engine/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time.h"
 #include "model/utility/routine_utility.h"
 
@@ -19,6 +20,7 @@ void DropItemAnimator::Validate(std::vector<std::string>& problems) {
     if (!passes(bounceYCurve, 1, 0)) problems.push_back("bounceYCurve must end at 0");
     if (!passes(scaleCurve, 0, 1) || !passes(scaleCurve, 1, 1))
         problems.push_back("scaleCurve must start and end at 1");
+    if (targetRotation && !targetRotation->Get<MeshRenderer>()) problems.push_back("targetRotation must draw a mesh");
 }
 
 void DropItemAnimator::Describe(Fields& fields) {
@@ -32,14 +34,17 @@ void DropItemAnimator::PlayAnimationBounce(Vec3 endPos) {
     if (useParentTransform && Self().Parent()) animatedTransform = Self().Parent();
     rotateSpeed = defaultRotateSpeed;
     bounce = RoutineUtility::RestartRoutine(this, BounceIE(endPos), bounce);
-    spin = RoutineUtility::RestartRoutine(this, SpinIE(), spin);
+    SetSpin(static_cast<float>(rotateSpeed));
 }
 
 void DropItemAnimator::StopAnimation() {
     targetRotation->SetLocalRotation(noRotation);
     rotateSpeed = 0;
-    spin.Stop();
-    shownSpin.Forget();
+    SetSpin(0);
+}
+
+void DropItemAnimator::SetSpin(float degreesPerSecond) {
+    if (const Ref<MeshRenderer> shown = targetRotation->Get<MeshRenderer>()) shown->Spin(degreesPerSecond);
 }
 
 Routine DropItemAnimator::BounceIE(Vec3 endPos) {
@@ -53,10 +58,6 @@ Routine DropItemAnimator::BounceIE(Vec3 endPos) {
         animatedTransform->SetLocalScale(Vec3{scaleCurve.Evaluate(progress) * initialLocalScale});
         co_await NextFrame();
     }
-}
-
-Routine DropItemAnimator::SpinIE() {
-    while (true) co_await shownSpin.Spin(*targetRotation, static_cast<float>(rotateSpeed));
 }
 
 }  // namespace Velmora

@@ -1,10 +1,11 @@
-// Bounces a drop off its stone and turns it slowly while it lies there, where it can be seen.
+// Bounces a drop off its stone and turns it slowly while it lies there. The turn is drawn only (`MeshRenderer::Spin`):
+// dozens of drops may lie about a floor, and a turn made by moving each of them in every frame cost more than the
+// rest of a drop's life.
 #pragma once
 
 #include "base/curve.h"
 #include "base/fields.h"
 #include "engine/scene/behaviour.h"
-#include "views/world/seen_spin.h"
 
 namespace Velmora {
 
@@ -12,6 +13,7 @@ class DropItemAnimator final : public Behaviour {
 public:
     bool useParentTransform = true;
     Ref<Transform> animatedTransform;
+    /// What turns, which draws the drop's mesh.
     Ref<Transform> targetRotation;
     /// Degrees a second.
     int rotateSpeed = defaultRotateSpeed;
@@ -39,10 +41,9 @@ private:
 
     void OnDisabled() override { StopBounce(); }
     Routine BounceIE(Vec3 endPos);
-    Routine SpinIE();
+    void SetSpin(float degreesPerSecond);
 
-    Routine bounce, spin;
-    SeenSpin shownSpin;
+    Routine bounce;
 };
 
 }  // namespace Velmora
