@@ -27,6 +27,8 @@ NavPath Navigation::CalculatePath(Vec3 from, Vec3 to) {
     return start ? mesh.FindPath(*start, to) : NavPath{};
 }
 
+std::optional<Vec3> Navigation::PathStart(Vec3 from) { return SamplePosition(from, NavMesh::pathReach); }
+
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
     const std::optional<NavPoint> nearest = Engine::Get<NavigationModule>().Mesh().Nearest(point, maxDistance);
     return nearest ? std::optional(nearest->position) : std::nullopt;

@@ -44,6 +44,8 @@ void RemoveBlocker(NavBlocker blocker);
 NavPath CalculatePath(Vec3 from, Vec3 to);
 /// The nearest point of the ground within `maxDistance`.
 std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+/// Where a path from `from` begins, as `CalculatePath` moves it to the ground; nothing when no ground is near.
+std::optional<Vec3> PathStart(Vec3 from);
 
 }  // namespace Navigation
 }  // namespace Velmora

@@ -222,7 +222,14 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
                                                                               Vec3 from) const {
     std::ranges::sort(candidates, {}, &Candidate::distance);
     std::optional<Candidate> best, current;
+    // A walk is never shorter than the flight from where it starts to within reach of the stone: a candidate whose
+    // flight is longer than the best walk yet, with the margin that would keep it as the target, cannot be chosen, and
+    // its search, which on a large floor costs more than anything else the guide does, is spared.
+    const std::optional<Vec3> start = Navigation::PathStart(from);
     for (Candidate& candidate : candidates | std::views::take(REACH_CANDIDATES)) {
+        const float keptBy = target == candidate.cell ? RETARGET_MARGIN : 0;
+        if (best && start && Length(WithY(candidate.position - *start, 0)) - REACH > best->distance + keptBy + 1e-3f)
+            continue;
         const std::optional<float> walk = WalkTo(from, candidate.position);
         if (!walk) continue;
         candidate.distance = *walk;
