@@ -39,14 +39,24 @@ FrameRenderer::OwnPicture::OwnPicture(Vec2Int size) : color(size, GL_RGBA8) {
 FrameRenderer::FrameRenderer()
     : casterProgram(std::string{WorldShaders::placement} + WorldShaders::casterVertex, WorldShaders::casterFragment),
       depthProgram(std::string{WorldShaders::placement} + WorldShaders::depthVertex, WorldShaders::casterFragment),
-      opaqueProgram(WorldProgram("")),
-      blendedProgram(WorldProgram("#define BLENDED\n")),
-      fadedProgram(WorldProgram("#define FADED\n")) {}
+      blendedProgram(WorldProgram("#define BLENDED\n")) {}
+
+FrameRenderer::LitPrograms::LitPrograms(bool looksOnce)
+    : opaque(WorldProgram(looksOnce ? "#define LOOKS_ONCE\n" : "")),
+      faded(WorldProgram(looksOnce ? "#define LOOKS_ONCE\n#define FADED\n" : "#define FADED\n")) {}
+
+const FrameRenderer::LitPrograms& FrameRenderer::Lit(bool isMapFine) {
+    std::optional<LitPrograms>& programs = litPrograms[isMapFine];
+    if (!programs) programs.emplace(isMapFine);
+    return *programs;
+}
 
 void FrameRenderer::Resize(Vec2Int size) {
     if (targets && targets->size == size) return;
     targets.emplace();
     targets->size = size;
+    // Made while the loading screen shows, rather than when the world is first drawn.
+    Lit(ShadowMap::IsFine(ShadowMap::ResolutionFor(size)));
 }
 
 DrawStats FrameRenderer::Draw() {
@@ -200,7 +210,7 @@ void FrameRenderer::DrawShadows(DrawStats& stats) {
 }
 
 void FrameRenderer::DrawSolid(const Eye& eye, const PostProcessProfile& profile, DrawStats& stats) {
-    Use(opaqueProgram, eye, profile);
+    Use(Lit(targets->world->shadows.IsFine()).opaque, eye, profile);
     targets->world->shadows.Depths().Bind();
     batches.DrawOpaque(stats);
 }
@@ -236,7 +246,7 @@ void FrameRenderer::DrawFaded(const Eye& eye, const PostProcessProfile& profile,
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 
     // Then their colour, lit and shadowed as when they stand solid.
-    Use(fadedProgram, eye, profile);
+    Use(Lit(targets->world->shadows.IsFine()).faded, eye, profile);
     targets->world->shadows.Depths().Bind();
     glDepthFunc(GL_LEQUAL);
     batches.Draw(stats, MeshBatches::SeeThrough::Faded);

@@ -90,7 +90,18 @@ private:
     /// Steps 1 to `step`, or that step alone.
     void DrawWarmUp(int step, bool isAlone, const Gl::PictureTarget& finished, const PostProcessProfile& profile);
 
-    Gl::Program casterProgram, depthProgram, opaqueProgram, blendedProgram, fadedProgram;
+    /// The programs that light what stands solid and what is faded, which look at the shadow map.
+    struct LitPrograms {
+        explicit LitPrograms(bool looksOnce);
+
+        Gl::Program opaque, faded;
+    };
+    /// For a shadow map that is fine or not. Each pair is made when first needed, as a window has one size at a time.
+    const LitPrograms& Lit(bool isMapFine);
+
+    Gl::Program casterProgram, depthProgram, blendedProgram;
+    /// For the coarser shadow map, and for the finer.
+    std::optional<LitPrograms> litPrograms[2];
     std::optional<Targets> targets;
     /// How many of the steps of `WarmUp` have been taken.
     int warmUpSteps = 0;

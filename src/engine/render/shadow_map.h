@@ -31,6 +31,10 @@ public:
     /// The longer side of a texel, in world units.
     float TexelSize() const { return texelSize; }
     const Gl::Texture& Depths() const { return depths; }
+    /// Whether the map is the finer one of a tall picture, whose texels are about a pixel wide on the screen: there one
+    /// filtered look a pixel softens a shadow's edge enough, where the coarser map needs two.
+    static bool IsFine(Vec2Int resolution) { return resolution.x > 1024; }
+    bool IsFine() const { return IsFine(depths.Size()); }
 
     /// Whether the still layer, as last drawn, lies under the whole map as it is fitted now, texel on texel.
     bool IsStillLayerInPlace() const;

@@ -111,8 +111,13 @@ in float seenShare;
 float Sun(float x, float y) { return textureLod(shadowMap, shadowPoint + vec3(shadowSpread * vec2(x, y), 0), 0.0); }
 
 void main() {
-    // Each look at the map costs a software rasteriser a tenth of the frame, and two are enough to soften the edge.
+    // Each look at the map costs a software rasteriser a tenth of the frame, and two are enough to soften the edge;
+    // on a map whose texels are as fine as the pixels, one is.
+#ifdef LOOKS_ONCE
+    float sun = Sun(0.0, 0.0);
+#else
     float sun = (Sun(-0.45, -0.45) + Sun(0.45, 0.45)) * 0.5;
+#endif
 #ifdef FADED
     result = vec4(mix(shaded, sunlit, sun), 1) * seenShare;
 #else

@@ -66,6 +66,21 @@ TEST_F(SurfaceTest, ShowsColorsShadowsAndBlendingWhereTheCameraSaysTheyAre) {
     EXPECT_LT(Seen({0, 0, 0}).r, sunlit.r * 0.8f);
 }
 
+// A tall picture has the finer shadow map, and its own programs, which look at the map once a pixel.
+TEST_F(SurfaceTest, ATallPictureShadowsAsASmallOneDoes) {
+    Block({-2, 2, 0});
+    const auto shade = [&](Vec2Int size) {
+        Screen::SetSize(size);
+        const Color sunlit = Seen({3, 0, 0}), shaded = Seen({0, 0, 0});
+        Screen::SetSize({540, 960});
+        return Vec2{shaded.r / sunlit.r, sunlit.r};
+    };
+    const Vec2 small = shade({540, 960}), tall = shade({1080, 1920});
+    EXPECT_LT(small.x, 0.8f);
+    EXPECT_NEAR(tall.x, small.x, 0.02f);
+    EXPECT_NEAR(tall.y, small.y, 0.02f);
+}
+
 TEST_F(SurfaceTest, ManyMeshesTakeFewCallsAndLookTheSameInstancedOrMerged) {
     const Ref<MeshRenderer> first = Block({0, 0.5f, -5});
     first->Self().SetLocalScale({2, 1, 1});
