@@ -1,14 +1,19 @@
 #include "engine/render/frame_renderer.h"
 
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_shaders.h"
 
 namespace Velmora {
 namespace {
+
+/// How many renderers ahead a renderer, and then its object, is asked for.
+constexpr size_t rendererAhead = 8, objectAhead = 4;
 
 Gl::Program WorldProgram(const std::string& variant) {
     return {variant + WorldShaders::placement + WorldShaders::vertex, variant + WorldShaders::fragment};
@@ -180,7 +185,14 @@ void FrameRenderer::GatherShadowed(const Camera& camera, const PostProcessProfil
     ShadowMap& shadows = targets->world->shadows;
     shadows.Fit(camera, ToKeyLight(profile));
     list.Begin(camera, shadows.Matrix());
-    for (Renderer* renderer : Engine::Get<RenderScene>().Renderers()) Log::Guard([&] { renderer->Submit(list); });
+    // Renderers lie all over memory, and so do their objects: each is asked for a few steps before it is read, so that
+    // the waits overlap. An object is asked for later, as finding it takes its renderer. Most renderers draw a mesh.
+    const std::vector<Renderer*>& renderers = Engine::Get<RenderScene>().Renderers();
+    for (size_t at = 0; at < renderers.size(); at++) {
+        if (at + rendererAhead < renderers.size()) PrefetchBytes(renderers[at + rendererAhead], sizeof(MeshRenderer));
+        if (at + objectAhead < renderers.size()) renderers[at + objectAhead]->Self().PrefetchPose();
+        Log::Guard([&] { renderers[at]->Submit(list); });
+    }
     drawsStillLayer = stillCasters.Sort(list, shadows.IsStillLayerInPlace());
     if (drawsStillLayer) stillBatches.Build(stillCasters.still, atlas);
     batches.Build(list, atlas);

@@ -55,6 +55,11 @@ public:
     /// their lists and their behaviours lie apart in memory, and each costs a miss of the cache. First the object's
     /// activity, lists and local pose; once those are in, its lists themselves.
     void Prefetch() const { PrefetchRange(&children, &localScale + 1); }
+    /// What reading the world pose reads, when it is up to date.
+    void PrefetchPose() const {
+        __builtin_prefetch(&isPoseStale);
+        PrefetchBytes(&worldMatrix, sizeof(worldMatrix));
+    }
     void PrefetchLists() const {
         __builtin_prefetch(children.data());
         __builtin_prefetch(behaviours.data());
