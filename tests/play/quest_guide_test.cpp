@@ -228,6 +228,35 @@ TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
     EXPECT_TRUE(game.RunUntil(isAimed, 3));
 }
 
+// The tent sells one miner a stay. Once he has bought one there, the trail leads him out of its area, and then back in.
+TEST(QuestGuides, LeadOutOfTheTentsAreaAndBackInForEachMinerThatTheQuestStillWants) {
+    Playtest game{{.floor = {". . . . . . .", ". . . T . . .", ". . . . . . .", ". . . . . . .", ". . . P . . ."},
+                   .quests = true,
+                   .content = R"({
+      "Hire": {"type": "TutorialQuestDefinition", "id": "hire", "description": "Hire", "goalCount": 2,
+               "missionCountTypeAttribute": {"type": "MissionCount_AddMinion"}},
+      "TutorialChain": {"questLists": ["Hire"]}})"}};
+    game.Hub().onIncreaseCurrency(game.Hub().getCurrentFloorGroup()->coinCurrency, 100000);
+    const MinionIncreaseAreaComponent& area = game.First<MinionIncreaseAreaComponent>();
+    const auto isInArea = [&](Vec3 point) {
+        const ColliderBounds bounds = area.collider->Bounds();
+        return std::abs(point.x - bounds.center.x) <= bounds.extents.x &&
+               std::abs(point.z - bounds.center.z) <= bounds.extents.z;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, *area.collider); }, 3));
+    game.Walk(area.collider->Self().Position());
+    ASSERT_TRUE(game.RunUntil([&] { return game.SavedFloor().minerCount == 1; }, 5));
+
+    ASSERT_TRUE(game.RunUntil([&] { return !isInArea(game.Stat().tutorialArrow->TrailEnd()); }, 1))
+        << "led out, while the quest wants one more";
+    const Vec3 out = game.Stat().tutorialArrow->TrailEnd();
+    EXPECT_GT(Length(WithY(out - game.PlayerPosition(), 0)), 1.8f) << "far enough to be seen as a way to go";
+    game.Walk(out);
+    ASSERT_TRUE(game.RunUntil([&] { return IsAimedAt(game, *area.collider); }, 1)) << "and back in";
+    game.Walk(area.collider->Self().Position());
+    EXPECT_TRUE(game.RunUntil([&] { return game.SavedFloor().minerCount == 2; }, 5));
+}
+
 TEST(QuestGuides, LeadToTheGateOnceTheFloorIsClearAndItShows) {
     Playtest game{{.floor = {". . . . D . .", ". . . . . . .", ". . . . . . .", ". . . . P . .", ". . . . . . .",
                              ". . . . . . c"},

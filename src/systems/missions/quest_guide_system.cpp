@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/fuel_tank_component.h"
 #include "model/components/gate_components.h"
@@ -79,6 +80,8 @@ void QuestGuideSystem::OnUpdate(float deltaTime) {
     const bool mayBorrow = holding.isPackFull || !holding.canAfford;
     if (const Ref<SceneObject> pad = place ? PadOf(*place) : nullptr) {
         needSeconds = 0;
+        if (place == Place::Tent)
+            if (const Ref<SceneObject> out = WayOutOfTent()) return PointAt(out, mayBorrow);
         return PointAt(pad, mayBorrow);
     }
 
@@ -176,6 +179,32 @@ Ref<SceneObject> QuestGuideSystem::PadOf(Place place) const {
             break;
     }
     return pad;
+}
+
+Ref<SceneObject> QuestGuideSystem::WayOutOfTent() {
+    const MinionIncreaseAreaComponent* spent = nullptr;
+    entityManager->Foreach<MinionIncreaseAreaGroup>([&](MinionIncreaseAreaGroup& group) {
+        if (group.data1->innerPlayer && group.data1->hasPaidFull && group.data1->collider) spent = group.data1.Get();
+    });
+    if (!spent) return nullptr;
+    const ColliderBounds bounds = spent->collider->Bounds();
+    const Vec3 middle = WithY(bounds.center, spent->innerPlayer->Position().y);
+    // Towards the viewer, where the open ground in front of a building is and where the trail shows best; else the
+    // nearest turn from that which has ground to stand on.
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 toViewer = camera ? Normalized(WithY(camera->Self().Position() - middle, 0)) : -Axis::forward;
+    std::optional<Vec3> out;
+    for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+        const float angle = glm::radians(turn);
+        const Vec3 way{std::cos(angle) * toViewer.x - std::sin(angle) * toViewer.z, 0,
+                       std::sin(angle) * toViewer.x + std::cos(angle) * toViewer.z};
+        const float edge = std::abs(way.x) * bounds.extents.x + std::abs(way.z) * bounds.extents.z;
+        if ((out = Navigation::SamplePosition(middle + way * (edge + STEP_OUT), OUT_GROUND))) break;
+    }
+    if (!out) return nullptr;
+    if (!wayOut) wayOut = SceneObject::Create("QuestGuideWayOut");
+    wayOut->SetPosition(*out);
+    return wayOut;
 }
 
 std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {

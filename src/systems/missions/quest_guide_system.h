@@ -1,6 +1,6 @@
 // Leads the player with the scene's guide arrow where the current quest, or what he carries, sends him:
 // - to the pad of the drill, the lift, the workshop or the tent when a full pack, fuel or ore in hand, or a purchase
-//   calls for it (`PlaceToGo`). A full pack, and a purchase that the coins do not pay for (which leads to ore), take
+//   calls for it (`PlaceToGo`); out of the tent's area and back once he has bought a miner there, as it sells one a stay. A full pack, and a purchase that the coins do not pay for (which leads to ore), take
 //   the arrow even from a quest's own response, and give it back once that is over;
 // - else to the nearest stone that the quest still needs, including stones whose cells have not been made yet, right up
 //   to it: a newcomer does not tell the stones that a quest means from the others. It takes the arrow away once the
@@ -35,6 +35,10 @@ public:
     static constexpr int REACH_CANDIDATES = 6;
     /// How near to a stone the walk must end for him to mine it from there.
     static constexpr float REACH = 2.2f;
+    /// How far beyond the tent's area the lead goes once a miner has been bought there: the area sells one a stay.
+    static constexpr float STEP_OUT = 2.5f;
+    /// How near to that place ground must be for it to lead there.
+    static constexpr float OUT_GROUND = 0.5f;
 
     QuestGuideSystem(Ref<FloorDefinition> floorDefinition, std::shared_ptr<FloorSaveData> floor)
         : floorDefinition(floorDefinition), floor(std::move(floor)) {}
@@ -62,6 +66,9 @@ private:
     bool CanAfford() const;
     /// The pad of a place, when it is there and open.
     Ref<SceneObject> PadOf(Place place) const;
+    /// Once he has bought a miner and still stands in the tent's area, which sells the next only to a new stay, a place
+    /// just outside it; else nothing.
+    Ref<SceneObject> WayOutOfTent();
     std::optional<StoneNeed> Need(const Holding& holding) const;
     /// The nearest stone that is needed, or the one led to while it is not much further; nothing when none is left.
     std::optional<Candidate> Nearest(const StoneNeed& need, Vec3 from);
@@ -81,6 +88,8 @@ private:
     std::shared_ptr<AMissionSaveData> progress;
     /// What the arrow points at when it leads to a stone; it stands on the chosen stone.
     Ref<SceneObject> mark;
+    /// What it points at to lead him out of the tent's area.
+    Ref<SceneObject> wayOut;
     /// What this system last aimed the arrow at: the mark or a pad.
     Ref<SceneObject> pointed;
     std::optional<Borrowed> borrowed;
