@@ -18,7 +18,9 @@ std::optional<Place> PlaceToGo(const AMissionCountTypeAttribute* counter, int re
     // A full pack picks nothing up, whatever the quest asks for.
     if (holding.isPackFull && holding.fuel > 0 && holding.fuelLacking > 0) return Place::Drill;
     if (holding.isPackFull && holding.orePieces > 0) return Place::Lift;
-    if (!counter || remaining <= 0) return {};
+    // Once the chain is over, as on an area's last floor, whose gate no quest counts, the way on is all there is to do.
+    if (!counter) return holding.isGateOpen ? std::optional(Place::Gate) : std::nullopt;
+    if (remaining <= 0) return {};
 
     const bool isDelivery = Is<MissionCount_DeliverCoal>(counter);
     // A clear floor counts once the player takes its gate, which shows only a while after the drill is full.

@@ -45,6 +45,8 @@ TEST(QuestLead, APackAndAQuestSendThePlayerToTheirPlace) {
          {.orePieces = 9, .isPackFull = true, .isGateOpen = true},
          Place::Lift},
         {"an open gate that another quest does not ask for", &stones, 5, {.isGateOpen = true}, std::nullopt},
+        {"an open gate once no quest is left", nullptr, 0, {.isGateOpen = true}, Place::Gate},
+        {"no quest and a gate that is shut", nullptr, 0, {.fuel = 12}, std::nullopt},
         {"ore enough to sell", &sale, 5, {.orePieces = 5}, Place::Lift},
         {"ore short of the sale", &sale, 5, {.orePieces = 4}, std::nullopt},
         {"an upgrade", &upgrade, 1, {}, Place::Workshop},
