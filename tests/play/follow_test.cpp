@@ -3,8 +3,10 @@
 #include "drive/follow/follower.h"
 #include "drive/player_sight.h"
 #include "drive/sighted/eyes.h"
+#include "model/components/bridge_component.h"
 #include "model/components/natural_resource_collector_component.h"
 #include "model/components/player_input_component.h"
+#include "model/save/floor_save_data.h"
 #include "support/playtest.h"
 
 namespace Velmora {
@@ -41,6 +43,30 @@ TEST(Follower, CountsTheTimeThatItPushesAgainstAWall) {
     Eyes eyes(game);
     const Following following = Follow(game, eyes, 3);
     EXPECT_GT(following.stuck, 0.2);
+}
+
+// The way to the coal runs over a broken bridge. Where the trail ends, at its near end, the newcomer presses what the
+// world offers there, and the bridge is mended, though he knows no more of bridges than of anything else.
+TEST(Follower, PressesThePromptWhereTheLeadGoesNoFurther) {
+    Playtest game{{.floor = {". . c . .", ". . . . .", "~ ~ ^ ~ ~", ". . . . .", ". . . . .", ". . P . ."},
+                   .quests = true,
+                   .content = digCoal}};
+    game.Walk(Playtest::Cell(2, 4));
+    Eyes eyes(game);
+    Follow(game, eyes, 6);
+    EXPECT_TRUE(game.First<BridgeComponent>().isRepairStarted);
+}
+
+// On the map of a cleared area he picks an area and a floor and goes: the backdrop that closes a panel is no button
+// that he sees, and the row that is already chosen, which does nothing when pressed, is not pressed again and again.
+TEST(Follower, FindsItsWayOffTheMap) {
+    Playtest game{{.floor = {". . M . . . .", "P . . . . . ."}}};
+    for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;
+    game.Walk(Playtest::Cell(2, 1));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Stat().playable; }, 1)) << "the map is open";
+    Eyes eyes(game);
+    Follow(game, eyes, 8);
+    EXPECT_TRUE(game.Stat().playable);
 }
 
 TEST(Interruptions, CountAPopUpThatNobodyAskedForButNotAMenuBehindItsButton) {

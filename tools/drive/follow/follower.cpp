@@ -62,10 +62,15 @@ private:
         }
         const VisibleWidgets screen = game.OnScreen();
         const std::string quest = QuestLine(screen);
-        if (const std::optional<VisibleButton> button = ButtonToPress(screen, quest)) {
+        // A press that changed nothing on the screen is not tried again while the pop-ups last.
+        if (pressed && Looks(screen) == pressed->before) tried.push_back(pressed->button);
+        pressed.reset();
+        if (const std::optional<VisibleButton> button = ButtonToPress(screen, quest, tried)) {
             Tell("presses " + button->name, quest);
+            pressed = Pressed{button->object, Looks(screen)};
             return Press(*button);
         }
+        tried.clear();
         if (IsViewMovingOnItsOwn()) {
             Tell("watches the view move on its own", quest);
             strokeEnd = 0;
@@ -79,6 +84,11 @@ private:
         }
         const Vec3 way = WithY(lead->goal - game.PlayerPosition(), 0);
         if (Length(way) <= reachedDistance) {
+            // Where the lead goes no further, what the world offers to be touched is what there is to do.
+            if (const std::optional<VisibleButton> prompt = PromptToPress(screen, quest)) {
+                Tell("presses " + prompt->name, quest);
+                return Press(*prompt);
+            }
             Tell(fmt::format("stands, led by the {}", lead->by), quest);
             return Stand();
         }
@@ -121,6 +131,14 @@ private:
         if (quest.empty()) return {};
         if (const std::optional<Vec3> thing = NamedThingInSight(game, eyes, quest)) return Lead{*thing, "quest"};
         return {};
+    }
+
+    /// What the buttons on the screen say, which a press that does anything changes.
+    static std::string Looks(const VisibleWidgets& screen) {
+        std::string looks;
+        for (const VisibleButton& button : screen.buttons)
+            looks += fmt::format("{}|{}|{};", button.name, button.text, button.isEnabled);
+        return looks;
     }
 
     void Press(const VisibleButton& button) {
@@ -178,6 +196,14 @@ private:
     Vec3 stillSince{0};
     std::string lastTold;
     std::optional<Vec3> lastViewOffset;
+    /// The button of a pop-up pressed at the last glance, and how the screen looked before.
+    struct Pressed {
+        Ref<SceneObject> button;
+        std::string before;
+    };
+    std::optional<Pressed> pressed;
+    /// The buttons of the pop-ups up now that did nothing.
+    std::vector<Ref<SceneObject>> tried;
 };
 
 }  // namespace

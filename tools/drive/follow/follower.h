@@ -1,6 +1,7 @@
 // The newcomer: a player who has read nothing and knows no rule of the game. It sees what the sighted player sees and
 // remembers nothing from one moment to the next. While the guide arrow shows it drags along it; else, while the quest
-// bar names a thing in sight, it drags toward that; else it wanders. On a pop-up it presses the most prominent button.
+// bar names a thing in sight, it drags toward that; else it wanders. On a pop-up it presses the most prominent button,
+// and where the lead brings it no further, the most prominent prompt over the world.
 // It never reads the game's state to decide: where it wanders or sticks, the game fails to lead.
 #pragma once
 

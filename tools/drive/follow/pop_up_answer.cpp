@@ -1,7 +1,10 @@
 #include "drive/follow/pop_up_answer.h"
 
+#include <functional>
+
 #include "drive/follow/lead.h"
 #include "engine/assets/sprite.h"
+#include "engine/input/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 
@@ -57,23 +60,38 @@ bool IsAskedFor(const VisibleButton& button, const std::vector<std::string>& que
                                [&](const std::string& word) { return said.find(word) != std::string::npos; });
 }
 
-}  // namespace
-
-std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest) {
-    const auto wayOut = std::ranges::find_if(screen.buttons, [](const VisibleButton& button) {
-        return !button.isInWorld && button.isEnabled && IsWayOut(button);
-    });
-    if (wayOut == screen.buttons.end()) return {};
-    const SceneObject* panel = PanelOf(*wayOut);
+/// Of the buttons that `isWeighed` lets through, the largest that spends nothing unasked and offers no ad.
+std::optional<VisibleButton> MostProminent(const VisibleWidgets& screen, const std::string& quest,
+                                           const std::function<bool(const VisibleButton&)>& isWeighed) {
     const std::vector<std::string> questWords = QuestWords(quest);
     std::optional<VisibleButton> chosen;
+    const Vec2 screenSize{Screen::Size()};
     for (const VisibleButton& button : screen.buttons) {
-        if (button.isInWorld || !button.isEnabled || PanelOf(button) != panel || OffersAd(button)) continue;
+        if (!button.isEnabled || !isWeighed(button) || OffersAd(button)) continue;
+        if (button.rect.Size().x * button.rect.Size().y > screenSize.x * screenSize.y / 2) continue;
         if (IsPurchase(button) && !IsAskedFor(button, questWords)) continue;
         const auto area = [](const VisibleButton& one) { return one.rect.Size().x * one.rect.Size().y; };
         if (!chosen || area(button) > area(*chosen)) chosen = button;
     }
     return chosen;
+}
+
+}  // namespace
+
+std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest,
+                                           const std::vector<Ref<SceneObject>>& tried) {
+    const auto wayOut = std::ranges::find_if(screen.buttons, [](const VisibleButton& button) {
+        return !button.isInWorld && button.isEnabled && IsWayOut(button);
+    });
+    if (wayOut == screen.buttons.end()) return {};
+    const SceneObject* panel = PanelOf(*wayOut);
+    return MostProminent(screen, quest, [&](const VisibleButton& button) {
+        return !button.isInWorld && PanelOf(button) == panel && std::ranges::count(tried, button.object) == 0;
+    });
+}
+
+std::optional<VisibleButton> PromptToPress(const VisibleWidgets& screen, const std::string& quest) {
+    return MostProminent(screen, quest, [](const VisibleButton& button) { return button.isInWorld; });
 }
 
 }  // namespace Velmora
