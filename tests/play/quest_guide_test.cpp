@@ -228,6 +228,34 @@ TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
     EXPECT_TRUE(game.RunUntil(isAimed, 3));
 }
 
+// The only coal lies in a pocket that a row of copper closes off. The trail leads into the copper that opens the way,
+// and once that is mined, on to the coal.
+TEST(QuestGuides, LeadThroughTheStonesThatCloseOffTheOnlyStoneThatTheQuestNeeds) {
+    Playtest game{{.floor = {"x x x x x x x", "x . . c . . x", "x x 1 1 1 x x", ". . . . . . .", ". . . P . . ."},
+                   .quests = true,
+                   .content = R"({
+      "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
+                  "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
+      "TutorialChain": {"questLists": ["DigCoal"]}})"}};
+    const auto tipNear = [&](Vec3 cell) {
+        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+        return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
+               Length(WithY(arrow->TrailEnd() - cell, 0)) < 1;
+    };
+    const auto copperTip = [&] {
+        for (int column = 2; column <= 4; ++column)
+            if (tipNear(Playtest::Cell(column, 2))) return column;
+        return -1;
+    };
+    // Known, so that breaking the copper brings up no news.
+    game.Saved<PlayerInGameSaveData>().stoneList->knownItems = {"Coal", "Copper"};
+    ASSERT_TRUE(game.RunUntil([&] { return copperTip() >= 0; }, 5)) << "into the copper in the way";
+    const int opening = copperTip();
+    game.Walk(Playtest::Cell(opening, 3) + Axis::forward * 0.8f);
+    ASSERT_TRUE(game.RunUntil([&] { return tipNear(Playtest::Cell(3, 1)); }, 30))
+        << "and, once it is mined, to the coal";
+}
+
 // The tent sells one miner a stay. Once he has bought one there, the trail leads him out of its area, and then back in.
 TEST(QuestGuides, LeadOutOfTheTentsAreaAndBackInForEachMinerThatTheQuestStillWants) {
     Playtest game{{.floor = {". . . . . . .", ". . . T . . .", ". . . . . . .", ". . . . . . .", ". . . P . . ."},

@@ -68,6 +68,7 @@ void QuestGuideSystem::Forget() {
 
 void QuestGuideSystem::OnUpdate(float deltaTime) {
     sinceGlance += deltaTime;
+    sinceFarSearch += deltaTime;
     if (sinceGlance < GLANCE_SECONDS) return;
     const float elapsed = std::exchange(sinceGlance, 0.0f);
     if (!Player()) return Release();
@@ -215,6 +216,17 @@ std::optional<StoneNeed> QuestGuideSystem::Need(const Holding& holding) const {
     return StonesNeeded(*quest->missionCountTypeAttribute, Remaining(), forStones);
 }
 
+const QuestGuideSystem::StandIns& QuestGuideSystem::UnspawnedStones() {
+    // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
+    if (!unspawnedStones) {
+        unspawnedStones.emplace();
+        for (const auto& cell : gameEvent->getFloorMainProxyGrid())
+            if (const Ref<NaturalResourceData> data = StoneDataOf(*cell); data && !cell->isSpawned)
+                unspawnedStones->emplace_back(cell, data);
+    }
+    return *unspawnedStones;
+}
+
 std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const StoneNeed& need, Vec3 from) {
     std::vector<Candidate> candidates;
     const auto consider = [&](Vec2Int cell, Vec3 position) {
@@ -227,17 +239,10 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const Stone
             consider(stone.id, group.entity->transform->Position());
     });
 
-    // A cell is made only as the camera nears it, so the stones further off are still stand-ins.
-    if (!unspawnedStones) {
-        unspawnedStones.emplace();
-        for (const auto& cell : gameEvent->getFloorMainProxyGrid())
-            if (const Ref<NaturalResourceData> data = StoneDataOf(*cell); data && !cell->isSpawned)
-                unspawnedStones->emplace_back(cell, data);
-    }
     std::vector<Vec2Int> broken;
     for (const auto& record : floor->naturalResources)
         if (record->currentDurability <= 0) broken.push_back(record->posID);
-    for (const auto& [cell, data] : *unspawnedStones) {
+    for (const auto& [cell, data] : UnspawnedStones()) {
         if (cell->isSpawned || !need.Takes(*data->dropItemAttribute)) continue;
         if (std::ranges::count(broken, cell->gridPos) > 0) continue;
         // Coal that was left on a cleared floor comes up as plain rock.
@@ -248,7 +253,7 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const Stone
 }
 
 std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(std::vector<Candidate> candidates,
-                                                                              Vec3 from) const {
+                                                                              Vec3 from) {
     std::ranges::sort(candidates, {}, &Candidate::distance);
     std::optional<Candidate> best, current;
     // A walk is never shorter than the flight from where it starts to within reach of the stone: a candidate whose
@@ -266,8 +271,61 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
         if (target == candidate.cell) current = candidate;
     }
     if (current && best && current->distance <= best->distance + RETARGET_MARGIN) return current;
-    // When none of the nearest can be walked up to, the nearest of all is still the best guess.
-    return best ? best : (candidates.empty() ? std::nullopt : std::optional(candidates.front()));
+    if (best) return best;
+    if (candidates.empty()) return {};
+
+    // None of the nearest can be walked up to, as when walls or other stones close them off. Then one further off that
+    // can be is led to, else the stone of any kind that closes the way to one: he mines his way on. What is found is
+    // kept while it stands and he can get to it; the searches, which cost as many searches for a way, are made only
+    // now and then while nothing is found.
+    if (farChoice) {
+        const bool stands = farChoice->isInTheWay
+                                ? StandingStones().contains(DigWay::KeyOf(farChoice->candidate.position))
+                                : std::ranges::count(candidates, farChoice->candidate.cell, &Candidate::cell) > 0;
+        if (const std::optional<float> walk = stands ? WalkTo(from, farChoice->candidate.position) : std::nullopt) {
+            farChoice->candidate.distance = *walk;
+            return farChoice->candidate;
+        }
+        farChoice.reset();
+        sinceFarSearch = FAR_SEARCH_SECONDS;
+    }
+    if (sinceFarSearch >= FAR_SEARCH_SECONDS) {
+        sinceFarSearch = 0;
+        for (Candidate candidate : candidates | std::views::drop(REACH_CANDIDATES))
+            if (const std::optional<float> walk = WalkTo(from, candidate.position)) {
+                candidate.distance = *walk;
+                farChoice = FarChoice{candidate, false};
+                return candidate;
+            }
+        if ((farChoice = StoneToMineTowards(from, candidates.front()))) return farChoice->candidate;
+    }
+    // When nothing is found, the nearest of all is still the best guess.
+    return candidates.front();
+}
+
+std::unordered_map<int64_t, Vec2Int> QuestGuideSystem::StandingStones() {
+    std::unordered_map<int64_t, Vec2Int> stones;
+    entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
+        if (group.data1->durability > 0 && group.entity->sceneObject->IsActiveInHierarchy())
+            stones.emplace(DigWay::KeyOf(group.entity->transform->Position()), group.data1->id);
+    });
+    std::vector<Vec2Int> broken;
+    for (const auto& record : floor->naturalResources)
+        if (record->currentDurability <= 0) broken.push_back(record->posID);
+    for (const auto& [cell, data] : UnspawnedStones())
+        if (!cell->isSpawned && std::ranges::count(broken, cell->gridPos) == 0)
+            stones.emplace(DigWay::KeyOf(cell->worldPos), cell->gridPos);
+    return stones;
+}
+
+std::optional<QuestGuideSystem::FarChoice> QuestGuideSystem::StoneToMineTowards(Vec3 from, const Candidate& beyond) {
+    const std::unordered_map<int64_t, Vec2Int> stones = StandingStones();
+    const std::optional<Vec3> first =
+        digWay.FirstStone(from, beyond.position, [&](Vec3 middle) { return stones.contains(DigWay::KeyOf(middle)); });
+    if (!first) return {};
+    const std::optional<float> walk = WalkTo(from, *first);
+    if (!walk) return {};
+    return FarChoice{{stones.at(DigWay::KeyOf(*first)), *first, *walk}, true};
 }
 
 std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {

@@ -1,18 +1,22 @@
 // Leads the player with the scene's guide arrow where the current quest, or what he carries, sends him:
 // - to the pad of the drill, the lift, the workshop or the tent when a full pack, fuel or ore in hand, or a purchase
-//   calls for it (`PlaceToGo`); out of the tent's area and back once he has bought a miner there, as it sells one a stay. A full pack, and a purchase that the coins do not pay for (which leads to ore), take
-//   the arrow even from a quest's own response, and give it back once that is over;
+//   calls for it (`PlaceToGo`). A full pack, and a purchase that the coins do not pay for (which leads to ore), take
+//   the arrow even from a quest's own response, and give it back once that is over. Once he has bought a miner at the
+//   tent, out of its area and back, as it sells one a stay;
 // - else to the nearest stone that the quest still needs, including stones whose cells have not been made yet, right up
 //   to it: a newcomer does not tell the stones that a quest means from the others. It takes the arrow away once the
-//   need is met, and stands aside while a quest's own response holds the arrow.
+//   need is met, and stands aside while a quest's own response holds the arrow. When walls or other stones close off
+//   every such stone, to the first stone on the way through them (`DigWay`).
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "systems/framework/game_system.h"
+#include "systems/missions/dig_way.h"
 #include "systems/missions/quest_lead.h"
 #include "systems/missions/stone_need.h"
 
@@ -33,6 +37,8 @@ public:
     static constexpr float RETARGET_MARGIN = 2;
     /// How many of the nearest stones are weighed by the walk to them.
     static constexpr int REACH_CANDIDATES = 6;
+    /// How often the stones beyond those are looked over while none of those can be walked up to.
+    static constexpr float FAR_SEARCH_SECONDS = 2;
     /// How near to a stone the walk must end for him to mine it from there.
     static constexpr float REACH = 2.2f;
     /// How far beyond the tent's area the lead goes once a miner has been bought there: the area sells one a stay.
@@ -72,8 +78,22 @@ private:
     std::optional<StoneNeed> Need(const Holding& holding) const;
     /// The nearest stone that is needed, or the one led to while it is not much further; nothing when none is left.
     std::optional<Candidate> Nearest(const StoneNeed& need, Vec3 from);
-    /// Of the nearest few by the crow's flight, the one with the shortest walk up to it.
-    std::optional<Candidate> NearestReachable(std::vector<Candidate> candidates, Vec3 from) const;
+    /// Of the nearest few by the crow's flight, the one with the shortest walk up to it; when none can be walked up to,
+    /// the `FarChoice`.
+    std::optional<Candidate> NearestReachable(std::vector<Candidate> candidates, Vec3 from);
+    /// A stone led to when none of the nearest few can be walked up to: a needed one further off, or one of any kind
+    /// that is the first to mine on the way to one.
+    struct FarChoice {
+        Candidate candidate;
+        bool isInTheWay = false;
+    };
+    using StandIns = std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>;
+    /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
+    const StandIns& UnspawnedStones();
+    /// Every stone that still stands, made or not, by `DigWay::KeyOf` its middle.
+    std::unordered_map<int64_t, Vec2Int> StandingStones();
+    /// The first stone to mine on the way through stones to one that no walk reaches, when he can walk up to it.
+    std::optional<FarChoice> StoneToMineTowards(Vec3 from, const Candidate& beyond);
     /// The length of the walk up to a stone; nothing when he cannot get beside it.
     static std::optional<float> WalkTo(Vec3 from, Vec3 stone);
     bool HoldsArrow() const;
@@ -94,9 +114,12 @@ private:
     Ref<SceneObject> pointed;
     std::optional<Borrowed> borrowed;
     std::optional<Vec2Int> target;
-    /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
-    std::optional<std::vector<std::pair<std::shared_ptr<ProxyCell>, Ref<NaturalResourceData>>>> unspawnedStones;
+    std::optional<StandIns> unspawnedStones;
+    DigWay digWay;
     float sinceGlance = 0;
+    /// What was led to when none of the nearest few could be walked up to, and the time since it was looked for.
+    std::optional<FarChoice> farChoice;
+    float sinceFarSearch = FAR_SEARCH_SECONDS;
     float needSeconds = 0;
 };
 

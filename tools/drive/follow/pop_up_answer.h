@@ -1,6 +1,6 @@
 // How a newcomer answers a pop-up: he presses its most prominent button, the largest of those that the panel shows,
-// but spends nothing that the quest does not ask for and takes up no offer to watch an ad. A prompt over the world, such
-// as one to mend what stands in his way, he presses so only once the lead has brought him as far as it goes.
+// but spends nothing that the quest does not ask for and takes up no offer to watch an ad. A prompt over the world,
+// such as one to mend what stands in his way, he presses so only once the lead has brought him as far as it goes.
 #pragma once
 
 #include <optional>
