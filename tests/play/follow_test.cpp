@@ -45,15 +45,15 @@ TEST(Follower, CountsTheTimeThatItPushesAgainstAWall) {
     EXPECT_GT(following.stuck, 0.2);
 }
 
-// The way to the coal runs over a broken bridge. Where the trail ends, at its near end, the newcomer presses what the
-// world offers there, and the bridge is mended, though he knows no more of bridges than of anything else.
-TEST(Follower, PressesThePromptWhereTheLeadGoesNoFurther) {
-    Playtest game{{.floor = {". . c . .", ". . . . .", "~ ~ ^ ~ ~", ". . . . .", ". . . . .", ". . P . ."},
+// The only coal lies across the water, which a broken bridge spans. The trail leads to the bridge, and there the
+// newcomer presses what the world offers, so the bridge is mended, though he knows no more of bridges than of anything
+// else.
+TEST(Follower, IsLedToABrokenBridgeAndPressesItsPrompt) {
+    Playtest game{{.floor = {". . c . .", ". . . . .", "~ ~ ^ ~ ~", ". . . . .", ". . . . .", ". . . . P"},
                    .quests = true,
                    .content = digCoal}};
-    game.Walk(Playtest::Cell(2, 4));
     Eyes eyes(game);
-    Follow(game, eyes, 6);
+    Follow(game, eyes, 10);
     EXPECT_TRUE(game.First<BridgeComponent>().isRepairStarted);
 }
 

@@ -1,6 +1,6 @@
-// The way to a stone that no walk reaches, through the other stones that close it off: the floor's cells from where the
-// player stands to the stone, stepping over open ground for nothing and over a stone for one more to mine. What the
-// guide leads to then is the first stone of the way that needs the fewest mined.
+// The way to a stone that no walk reaches, through the other stones or the broken bridges that close it off: the
+// floor's cells from where the player stands to the stone, stepping over open ground for nothing and over an obstacle
+// for one more to clear. What the guide leads to then is the first obstacle of the way that needs the fewest cleared.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,8 @@ public:
     /// How many cells one search may look at, about four times a large floor.
     static constexpr int MOST_CELLS = 6000;
 
-    /// `standsAt(middle)`: whether an unbroken stone stands on the cell with that middle. The middle of the first
-    /// stone to mine on the way from `from` to the stone at `goal`; nothing when open ground alone leads there or no
+    /// `standsAt(middle)`: whether an obstacle, such as a stone, stands on the cell with that middle. The middle of the
+    /// first obstacle on the way from `from` to the stone at `goal`; nothing when open ground alone leads there or no
     /// way does.
     std::optional<Vec3> FirstStone(Vec3 from, Vec3 goal, const std::function<bool(Vec3)>& standsAt);
 

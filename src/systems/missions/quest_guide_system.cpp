@@ -1,6 +1,7 @@
 #include "systems/missions/quest_guide_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "ecs/collider_trigger_listener.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "model/components/bridge_component.h"
 #include "model/components/drop_item_component.h"
 #include "model/components/fuel_tank_component.h"
 #include "model/components/gate_components.h"
@@ -37,6 +39,9 @@ Ref<SceneObject> OpenPad(Ref<Collider> trigger) {
     return trigger && trigger->IsEnabled() && trigger->Self().IsActiveInHierarchy() ? trigger->GetSceneObject()
                                                                                     : nullptr;
 }
+
+/// The cell by which what is no stone is led to.
+constexpr Vec2Int notAStone{std::numeric_limits<int>::min()};
 
 Ref<NaturalResourceData> StoneDataOf(const ProxyCell& cell) {
     const auto records = cell.objectTemplate ? cell.objectTemplate->Get<EntityComponent>() : nullptr;
@@ -280,7 +285,7 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
     // now and then while nothing is found.
     if (farChoice) {
         const bool stands = farChoice->isInTheWay
-                                ? StandingStones().contains(DigWay::KeyOf(farChoice->candidate.position))
+                                ? Obstacles().contains(DigWay::KeyOf(farChoice->candidate.position))
                                 : std::ranges::count(candidates, farChoice->candidate.cell, &Candidate::cell) > 0;
         if (const std::optional<float> walk = stands ? WalkTo(from, farChoice->candidate.position) : std::nullopt) {
             farChoice->candidate.distance = *walk;
@@ -303,7 +308,7 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
     return candidates.front();
 }
 
-std::unordered_map<int64_t, Vec2Int> QuestGuideSystem::StandingStones() {
+std::unordered_map<int64_t, Vec2Int> QuestGuideSystem::Obstacles() {
     std::unordered_map<int64_t, Vec2Int> stones;
     entityManager->Foreach<NaturalResourceGroup>([&](NaturalResourceGroup& group) {
         if (group.data1->durability > 0 && group.entity->sceneObject->IsActiveInHierarchy())
@@ -315,11 +320,17 @@ std::unordered_map<int64_t, Vec2Int> QuestGuideSystem::StandingStones() {
     for (const auto& [cell, data] : UnspawnedStones())
         if (!cell->isSpawned && std::ranges::count(broken, cell->gridPos) == 0)
             stones.emplace(DigWay::KeyOf(cell->worldPos), cell->gridPos);
+    // A broken bridge is mended rather than mined, and its prompt shows once he stands at it. It is led to as a stone
+    // is, by a cell that no stone has.
+    entityManager->Foreach<BridgeGroup>([&](BridgeGroup& group) {
+        if (!group.data1->isRepairComplete && group.entity->sceneObject->IsActiveInHierarchy())
+            stones.emplace(DigWay::KeyOf(group.entity->transform->Position()), notAStone);
+    });
     return stones;
 }
 
 std::optional<QuestGuideSystem::FarChoice> QuestGuideSystem::StoneToMineTowards(Vec3 from, const Candidate& beyond) {
-    const std::unordered_map<int64_t, Vec2Int> stones = StandingStones();
+    const std::unordered_map<int64_t, Vec2Int> stones = Obstacles();
     const std::optional<Vec3> first =
         digWay.FirstStone(from, beyond.position, [&](Vec3 middle) { return stones.contains(DigWay::KeyOf(middle)); });
     if (!first) return {};

@@ -5,8 +5,8 @@
 //   tent, out of its area and back, as it sells one a stay;
 // - else to the nearest stone that the quest still needs, including stones whose cells have not been made yet, right up
 //   to it: a newcomer does not tell the stones that a quest means from the others. It takes the arrow away once the
-//   need is met, and stands aside while a quest's own response holds the arrow. When walls or other stones close off
-//   every such stone, to the first stone on the way through them (`DigWay`).
+//   need is met, and stands aside while a quest's own response holds the arrow. When walls, water or other stones close
+//   off every such stone, to the first stone or broken bridge on the way through them (`DigWay`).
 #pragma once
 
 #include <memory>
@@ -91,8 +91,9 @@ private:
     /// The cells of stones not made yet at the first look. The floor's list of cells is long, and fixed for the scene.
     const StandIns& UnspawnedStones();
     /// Every stone that still stands, made or not, by `DigWay::KeyOf` its middle.
-    std::unordered_map<int64_t, Vec2Int> StandingStones();
-    /// The first stone to mine on the way through stones to one that no walk reaches, when he can walk up to it.
+    std::unordered_map<int64_t, Vec2Int> Obstacles();
+    /// The first stone to mine, or bridge to mend, on the way through them to one that no walk reaches, when he can
+    /// walk up to it.
     std::optional<FarChoice> StoneToMineTowards(Vec3 from, const Candidate& beyond);
     /// The length of the walk up to a stone; nothing when he cannot get beside it.
     static std::optional<float> WalkTo(Vec3 from, Vec3 stone);
