@@ -107,6 +107,21 @@ TEST(FloorMap, AClearedAreaLevelsUpOnceFromTheIslands) {
     EXPECT_EQ(Tokens(game), tokens + 150);
 }
 
+// Of the open areas, the one that is not cleared and where the player is not is where the way goes on, and is drawn
+// larger, so that a newcomer's eye goes to it first.
+TEST(FloorMap, TheAreaAheadStandsOut) {
+    Playtest game{signFloor};
+    for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;
+    OpenMap(game);
+    const auto areaOf = [&](const char* name) {
+        for (const VisibleButton& button : game.OnScreen().buttons)
+            if (button.name == name) return button.rect.Size().x * button.rect.Size().y;
+        return 0.0f;
+    };
+    ASSERT_GT(areaOf("Quarry"), 0);
+    EXPECT_GT(areaOf("Ice"), 1.2f * areaOf("Quarry"));
+}
+
 TEST(FloorMap, HidingAClosedMapGivesNoControlBack) {
     Playtest game{signFloor};
     game.Hub().onChangePlayable(false);

@@ -57,9 +57,10 @@ TEST(Follower, IsLedToABrokenBridgeAndPressesItsPrompt) {
     EXPECT_TRUE(game.First<BridgeComponent>().isRepairStarted);
 }
 
-// On the map of a cleared area he picks an area and a floor and goes: the backdrop that closes a panel is no button
-// that he sees, and the row that is already chosen, which does nothing when pressed, is not pressed again and again.
-TEST(Follower, FindsItsWayOffTheMap) {
+// On the map of a cleared area he goes on to the next, which stands out: the backdrop that closes a panel is no
+// button that he sees, and the row that is already chosen, which does nothing when pressed, is not pressed again and
+// again.
+TEST(Follower, FindsItsWayOnFromTheMap) {
     Playtest game{{.floor = {". . M . . . .", "P . . . . . ."}}};
     for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;
     game.Walk(Playtest::Cell(2, 1));
@@ -67,6 +68,7 @@ TEST(Follower, FindsItsWayOffTheMap) {
     Eyes eyes(game);
     Follow(game, eyes, 8);
     EXPECT_TRUE(game.Stat().playable);
+    EXPECT_EQ(game.SavedFloor().id, "ice_01");
 }
 
 TEST(Interruptions, CountAPopUpThatNobodyAskedForButNotAMenuBehindItsButton) {

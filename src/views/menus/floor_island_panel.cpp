@@ -10,6 +10,12 @@
 #include "views/menus/floor_level_star_image.h"
 
 namespace Velmora {
+namespace {
+
+/// How much larger the area ahead is drawn than the others.
+constexpr float aheadScale = 1.12f;
+
+}  // namespace
 
 void FloorIslandButton::Describe(Fields& fields) {
     fields("floorGroup", floorGroup)("levelStar", levelStar)("titleText", titleText)("clickButton", clickButton);
@@ -22,6 +28,9 @@ void FloorIslandButton::SetupUI(const FloorIslandUIData& islandData, std::functi
     titleText->SetText(islandData.title);
     levelStar->SetupUI(islandData.levelDisplay);
     Dress(islandData.state);
+    // An area that is open and not yet cleared, away from where the player is, is where the way goes on: it stands out.
+    const bool isAhead = islandData.state == IslandState::UnderConstruction && !islandData.isSelected;
+    Self().SetLocalScale(Vec3{isAhead ? aheadScale : 1.0f});
     clickButton->onClick.Set(this, [this, onClicked] {
         mapNameButton->Play("click", Animator::anyLayer, 0);
         onClicked();
@@ -29,6 +38,7 @@ void FloorIslandButton::SetupUI(const FloorIslandUIData& islandData, std::functi
 }
 
 void FloorIslandButton::Dress(IslandState state) {
+    if (state == IslandState::Disabled) Self().SetLocalScale(Vec3{1});
     const bool isOpen = state != IslandState::Disabled;
     clickButton->interactable = isOpen;
     iconCanvasGroup->alpha = isOpen ? 1 : 0.5f;
