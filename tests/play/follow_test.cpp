@@ -71,6 +71,18 @@ TEST(Follower, FindsItsWayOnFromTheMap) {
     EXPECT_EQ(game.SavedFloor().id, "ice_01");
 }
 
+// The campaign's first two floors as they are, played by one who knows nothing and follows only what the game shows:
+// the second asks for more miners than its tent sells a stay.
+TEST(Newcomer, ClearsTheFirstTwoFloorsLedOnlyByWhatTheGameShows) {
+    Playtest game{{.keepsDataInMemory = true}};
+    Eyes eyes(game);
+    const Following first = Follow(game, eyes, 600, AutoGoal::NextFloor);
+    EXPECT_LT(first.stuck, 30);
+    const Following second = Follow(game, eyes, 2400, AutoGoal::NextFloor);
+    EXPECT_LT(second.stuck, 30);
+    EXPECT_EQ(game.SavedFloor().id, "quarry_03");
+}
+
 TEST(Interruptions, CountAPopUpThatNobodyAskedForButNotAMenuBehindItsButton) {
     Playtest game;
     game.stats = {};
