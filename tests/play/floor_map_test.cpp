@@ -107,19 +107,28 @@ TEST(FloorMap, AClearedAreaLevelsUpOnceFromTheIslands) {
     EXPECT_EQ(Tokens(game), tokens + 150);
 }
 
-// Of the open areas, the one that is not cleared and where the player is not is where the way goes on, and is drawn
-// larger, so that a newcomer's eye goes to it first.
-TEST(FloorMap, TheAreaAheadStandsOut) {
+// Where the way goes on is drawn larger, so that a newcomer's eye goes to it first: from a cleared area the next one,
+// and from one that is not cleared yet that one, not the area after it, which opens as soon as it is entered.
+TEST(FloorMap, TheAreaWhereTheWayGoesOnStandsOut) {
     Playtest game{signFloor};
     for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;
-    OpenMap(game);
     const auto areaOf = [&](const char* name) {
         for (const VisibleButton& button : game.OnScreen().buttons)
             if (button.name == name) return button.rect.Size().x * button.rect.Size().y;
         return 0.0f;
     };
+    OpenMap(game);
     ASSERT_GT(areaOf("Quarry"), 0);
     EXPECT_GT(areaOf("Ice"), 1.2f * areaOf("Quarry"));
+
+    game.Hub().onHideFloorMap();
+    game.Hub().onChangeFloor("ice_01");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsReady(); }));
+    game.WaitUntilReady();
+    game.Hub().onShowFloorMap();
+    game.Wait(0.6f);
+    ASSERT_GT(areaOf("Magma"), 0) << "open, as the ice has been entered";
+    EXPECT_GT(areaOf("Ice"), 1.2f * areaOf("Magma"));
 }
 
 TEST(FloorMap, HidingAClosedMapGivesNoControlBack) {

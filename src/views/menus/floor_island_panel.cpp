@@ -28,17 +28,17 @@ void FloorIslandButton::SetupUI(const FloorIslandUIData& islandData, std::functi
     titleText->SetText(islandData.title);
     levelStar->SetupUI(islandData.levelDisplay);
     Dress(islandData.state);
-    // An area that is open and not yet cleared, away from where the player is, is where the way goes on: it stands out.
-    const bool isAhead = islandData.state == IslandState::UnderConstruction && !islandData.isSelected;
-    Self().SetLocalScale(Vec3{isAhead ? aheadScale : 1.0f});
+    SetAhead(false);
     clickButton->onClick.Set(this, [this, onClicked] {
         mapNameButton->Play("click", Animator::anyLayer, 0);
         onClicked();
     });
 }
 
+void FloorIslandButton::SetAhead(bool isAhead) { Self().SetLocalScale(Vec3{isAhead ? aheadScale : 1.0f}); }
+
 void FloorIslandButton::Dress(IslandState state) {
-    if (state == IslandState::Disabled) Self().SetLocalScale(Vec3{1});
+    if (state == IslandState::Disabled) SetAhead(false);
     const bool isOpen = state != IslandState::Disabled;
     clickButton->interactable = isOpen;
     iconCanvasGroup->alpha = isOpen ? 1 : 0.5f;
@@ -55,8 +55,26 @@ void FloorIslandPanel::Describe(Fields& fields) {
 
 void FloorIslandPanel::OnCreated() { closeButton->onClick.Add(this, &FloorIslandPanel::ClickCloseButton); }
 
+namespace {
+
+/// Where the way goes on: the player's own area while one of its floors is not clear, else the first open one after it
+/// that has such a floor; none when all are clear. The islands' states cannot tell, as an area counts as cleared once
+/// it has been entered.
+Ref<FloorGroup> AreaAhead(const std::vector<FloorIslandUIData>& datas) {
+    const auto isUnfinished = [](const FloorIslandUIData& data) {
+        return data.state != IslandState::Disabled &&
+               std::ranges::any_of(data.floorUIDatas, [](const auto& floor) { return !floor.isClear; });
+    };
+    const auto here = std::ranges::find_if(datas, &FloorIslandUIData::isSelected);
+    const auto ahead = here == datas.end() ? datas.end() : std::find_if(here, datas.end(), isUnfinished);
+    return ahead == datas.end() ? nullptr : ahead->floorGroup;
+}
+
+}  // namespace
+
 void FloorIslandPanel::ShowUI(const std::vector<FloorIslandUIData>& datas) {
     if (!panelSwitch.Show()) return;
+    const Ref<FloorGroup> ahead = AreaAhead(datas);
     for (const Ref<FloorIslandButton>& island : islandButtons) {
         const auto data = std::ranges::find(datas, island->floorGroup, &FloorIslandUIData::floorGroup);
         if (data == datas.end()) {
@@ -64,6 +82,8 @@ void FloorIslandPanel::ShowUI(const std::vector<FloorIslandUIData>& datas) {
             continue;
         }
         island->SetupUI(*data, [this, clicked = *data] { ClickIslandButton(clicked); });
+        // It stands out, so that the eye goes to it first.
+        island->SetAhead(ahead && data->floorGroup == ahead);
         if (!data->isSelected) continue;
         Widgets::UpdateLayout();
         youAreHerePanel->Self().SetPosition(island->holeSetImage->Self().Position());

@@ -22,6 +22,8 @@ public:
 
     void SetupUI(const FloorIslandUIData& islandData, std::function<void()> onClicked);
     void SetupUIDisabled() { Dress(IslandState::Disabled); }
+    /// Draws it larger, as the area where the way goes on.
+    void SetAhead(bool isAhead);
     void Describe(Fields& fields) override;
 
 private:
