@@ -37,8 +37,9 @@ public:
     static constexpr float RETARGET_MARGIN = 2;
     /// How many of the nearest stones are weighed by the walk to them.
     static constexpr int REACH_CANDIDATES = 6;
-    /// How often the stones beyond those are looked over while none of those can be walked up to.
-    static constexpr float FAR_SEARCH_SECONDS = 2;
+    /// How often the stones beyond those are looked over while none of those can be walked up to. Each look costs a
+    /// search for a way for each stone, and on a large floor that cannot be walked up to it is made again and again.
+    static constexpr float FAR_SEARCH_SECONDS = 4;
     /// How near to a stone the walk must end for him to mine it from there.
     static constexpr float REACH = 2.2f;
     /// How far beyond the tent's area the lead goes once a miner has been bought there: the area sells one a stay.
