@@ -58,8 +58,7 @@ TEST(Follower, IsLedToABrokenBridgeAndPressesItsPrompt) {
 }
 
 // On the map of a cleared area he goes on to the next, which stands out: the backdrop that closes a panel is no
-// button that he sees, and the row that is already chosen, which does nothing when pressed, is not pressed again and
-// again.
+// button that he sees, and of the area's panel he presses the button that goes, not a row of its list of floors.
 TEST(Follower, FindsItsWayOnFromTheMap) {
     Playtest game{{.floor = {". . M . . . .", "P . . . . . ."}}};
     for (const auto& floor : game.SavedGroup().floors) floor->isClear = true;

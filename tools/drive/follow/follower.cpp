@@ -62,15 +62,10 @@ private:
         }
         const VisibleWidgets screen = game.OnScreen();
         const std::string quest = QuestLine(screen);
-        // A press that changed nothing on the screen is not tried again while the pop-ups last.
-        if (pressed && Looks(screen) == pressed->before) tried.push_back(pressed->button);
-        pressed.reset();
-        if (const std::optional<VisibleButton> button = ButtonToPress(screen, quest, tried)) {
+        if (const std::optional<VisibleButton> button = ButtonToPress(screen, quest)) {
             Tell("presses " + button->name, quest);
-            pressed = Pressed{button->object, Looks(screen)};
             return Press(*button);
         }
-        tried.clear();
         if (IsViewMovingOnItsOwn()) {
             Tell("watches the view move on its own", quest);
             strokeEnd = 0;
@@ -133,14 +128,6 @@ private:
         return {};
     }
 
-    /// What the buttons on the screen say, which a press that does anything changes.
-    static std::string Looks(const VisibleWidgets& screen) {
-        std::string looks;
-        for (const VisibleButton& button : screen.buttons)
-            looks += fmt::format("{}|{}|{};", button.name, button.text, button.isEnabled);
-        return looks;
-    }
-
     void Press(const VisibleButton& button) {
         walker.Release();
         // Between seeing the button and the tap.
@@ -196,14 +183,6 @@ private:
     Vec3 stillSince{0};
     std::string lastTold;
     std::optional<Vec3> lastViewOffset;
-    /// The button of a pop-up pressed at the last glance, and how the screen looked before.
-    struct Pressed {
-        Ref<SceneObject> button;
-        std::string before;
-    };
-    std::optional<Pressed> pressed;
-    /// The buttons of the pop-ups up now that did nothing.
-    std::vector<Ref<SceneObject>> tried;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace Velmora {
 namespace {
@@ -15,6 +16,13 @@ bool IsWayOut(const VisibleButton& button) {
     const std::string& name = button.name;
     return name == "CloseAd" || name.starts_with("Take") || name.starts_with("Close") || name.ends_with("Close") ||
            name.ends_with("Ok");
+}
+
+/// Whether it lies in a list that scrolls, as a row among others to choose from.
+bool IsListRow(const VisibleButton& button) {
+    for (Ref<SceneObject> part = button.object; part; part = part->Parent())
+        if (part->Get<ScrollView>()) return true;
+    return false;
 }
 
 /// The outermost canvas around it, which holds the panel that it belongs to.
@@ -78,16 +86,17 @@ std::optional<VisibleButton> MostProminent(const VisibleWidgets& screen, const s
 
 }  // namespace
 
-std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest,
-                                           const std::vector<Ref<SceneObject>>& tried) {
+std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest) {
     const auto wayOut = std::ranges::find_if(screen.buttons, [](const VisibleButton& button) {
         return !button.isInWorld && button.isEnabled && IsWayOut(button);
     });
     if (wayOut == screen.buttons.end()) return {};
     const SceneObject* panel = PanelOf(*wayOut);
-    return MostProminent(screen, quest, [&](const VisibleButton& button) {
-        return !button.isInWorld && PanelOf(button) == panel && std::ranges::count(tried, button.object) == 0;
-    });
+    const auto isOwn = [panel](const VisibleButton& button) { return !button.isInWorld && PanelOf(button) == panel; };
+    if (const auto own = MostProminent(
+            screen, quest, [&](const VisibleButton& button) { return isOwn(button) && !IsListRow(button); }))
+        return own;
+    return MostProminent(screen, quest, isOwn);
 }
 
 std::optional<VisibleButton> PromptToPress(const VisibleWidgets& screen, const std::string& quest) {

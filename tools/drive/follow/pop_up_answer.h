@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/widgets/widgets.h"
 
@@ -13,10 +12,9 @@ namespace Velmora {
 
 /// Null while no pop-up is up: a panel is known by a way out of it, a close, an OK or a take, and then only its own
 /// buttons are weighed. A purchase is a button that shows a coin or token and a bare amount, or a sum of money. What
-/// covers most of the screen is the backdrop that a touch beside the panel lands on, not a button that one sees. Those
-/// `tried`, which did nothing when pressed, are passed over.
-std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest,
-                                           const std::vector<Ref<SceneObject>>& tried = {});
+/// covers most of the screen is the backdrop that a touch beside the panel lands on, not a button that one sees; and
+/// the rows of a list are choices among which the panel's own button acts, weighed only when it has none.
+std::optional<VisibleButton> ButtonToPress(const VisibleWidgets& screen, const std::string& quest);
 /// The largest enabled button over the world that is neither such a purchase nor an ad; null when there is none.
 std::optional<VisibleButton> PromptToPress(const VisibleWidgets& screen, const std::string& quest);
 
