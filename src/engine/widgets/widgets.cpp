@@ -130,6 +130,15 @@ VisibleWidgets Widgets::Visible() {
     return visible;
 }
 
+bool Widgets::ShowsTouchableNamed(const std::function<bool(const std::string&)>& isWanted) {
+    // Whether one is in front of another does not matter here, so the list is not sorted.
+    const ShownList& shown = Engine::Get<WidgetModule>().ShownUnordered(WidgetModule::Purpose::Picking);
+    return std::ranges::any_of(shown, [&](const ShownWidget& item) {
+        return item.kind.isPointerHandler && item.widget->CatchesTouches() &&
+               isWanted(item.widget->GetSceneObject()->name);
+    });
+}
+
 void WidgetModule::AddSolid(const ShownWidget& item, DrawnBounds& drawn, std::vector<SolidWidget>& solid) {
     if (item.state.isInWorld) return;
     float alpha = 0;

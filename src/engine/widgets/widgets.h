@@ -1,6 +1,8 @@
 // Questions about the interface as a whole. They need no GL, and see what the next picture would show.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ bool IsScreenBlocked();
 /// Whether the finger is down, or lifted in this frame, and landed on something that catches touches.
 bool IsPointerOverUI(int fingerId);
 VisibleWidgets Visible();
+/// Whether anything that catches touches is shown on an object with a name that `isWanted` takes, covered or not. Much
+/// cheaper than `Visible`, which a host that looks for a few buttons often may ask only when this finds one.
+bool ShowsTouchableNamed(const std::function<bool(const std::string&)>& isWanted);
 /// What screen canvases draw at least half opaque, images and texts, as screen rectangles cut to their masks. Widgets
 /// in the world are left out: they stand in the scene.
 std::vector<SolidWidget> SolidOnScreen();

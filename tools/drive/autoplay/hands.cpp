@@ -10,13 +10,18 @@ constexpr float longestWalk = 90;
 
 bool IsAdClose(const VisibleButton& button) { return button.name == "CloseAd"; }
 
-bool TakesSomethingFree(const VisibleButton& button) { return button.name == "TakeGift" || button.name == "TakeItem"; }
+bool IsNameOfTaking(const std::string& name) { return name == "TakeGift" || name == "TakeItem"; }
+bool TakesSomethingFree(const VisibleButton& button) { return IsNameOfTaking(button.name); }
 
-bool Dismisses(const VisibleButton& button) {
+bool IsNameOfDismissing(const std::string& name) {
     // The upgrade menu holds nobody up, and closes when the player walks off.
-    if (button.name == "CloseUpgrades") return false;
-    return button.name.starts_with("Close") || button.name.ends_with("Close") || button.name.ends_with("Ok");
+    if (name == "CloseUpgrades") return false;
+    return name.starts_with("Close") || name.ends_with("Close") || name.ends_with("Ok");
 }
+bool Dismisses(const VisibleButton& button) { return IsNameOfDismissing(button.name); }
+
+/// Whether a pop-up may be answered by a button of this name: an ad's close button dismisses too.
+bool MayAnswer(const std::string& name) { return IsNameOfTaking(name) || IsNameOfDismissing(name); }
 
 }  // namespace
 
@@ -49,6 +54,11 @@ void Hands::AwaitFloor() {
 bool Hands::CloseAd() { return TapFirst(game.OnScreen().buttons, IsAdClose); }
 
 bool Hands::AnswerPopUp() {
+    // Listing what is on the screen costs as much as a frame of the game, and nearly always finds no pop-up.
+    if (!Widgets::ShowsTouchableNamed(MayAnswer)) {
+        if (stopsAtPopUp) hasMetPopUp = false;
+        return false;
+    }
     const std::vector<VisibleButton> buttons = game.OnScreen().buttons;
     if (stopsAtPopUp) {
         hasMetPopUp = std::ranges::any_of(buttons, TakesSomethingFree) || std::ranges::any_of(buttons, Dismisses);
