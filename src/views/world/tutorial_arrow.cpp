@@ -1,7 +1,6 @@
 #include "views/world/tutorial_arrow.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "base/fields.h"
@@ -69,54 +68,6 @@ bool IsWallBetween(Vec3 from, Vec3 to) {
     const Vec3 lift{0, 1, 0};
     const std::optional<RaycastHit> hit = Physics::Linecast(from + lift, to + lift, allLayers, QueryTriggers::Ignore);
     return hit && hit->collider->Self().tag == Tags::wall;
-}
-
-/// Across the trail at a point, to the right of the way.
-Vec3 Across(const std::vector<Vec3>& points, size_t index) {
-    const Vec3 ahead = points[std::min(index + 1, points.size() - 1)] - points[index > 0 ? index - 1 : 0];
-    const Vec3 way = Normalized(WithY(ahead, 0));
-    return {way.z, 0, -way.x};
-}
-
-/// Across the ribbon, from its left edge to its right: where each line of vertices lies, as a share of the width, and
-/// how much it shows. The edges fade, so that the ribbon lies softly on the ground.
-constexpr std::array<std::pair<float, float>, 4> ribbonSection{{{-0.5f, 0}, {-0.28f, 1}, {0.28f, 1}, {0.5f, 0}}};
-
-MeshGeometry RibbonAlong(const std::vector<Vec3>& points, float width, float height) {
-    MeshGeometry geometry;
-    if (points.size() < 2) return geometry;
-    // Meshed anew in every frame that the player walks, so its room is taken once.
-    geometry.vertices.reserve(points.size() * ribbonSection.size());
-    geometry.indices.reserve((points.size() - 1) * (ribbonSection.size() - 1) * 6);
-    for (size_t index = 0; index < points.size(); ++index) {
-        Vec3 across = Across(points, index);
-        // Where the way turns, the edges are pushed out so that the ribbon keeps its width.
-        if (index > 0) {
-            const Vec3 segment = Normalized(WithY(points[index] - points[index - 1], 0));
-            across /= std::max(std::abs(glm::dot(across, Vec3{segment.z, 0, -segment.x})), 0.5f);
-        }
-        const Vec3 middle = WithY(points[index], points[index].y + height);
-        for (const auto& [side, shown] : ribbonSection)
-            geometry.vertices.push_back({.position = middle + across * width * side,
-                                         .color = Color::White().WithAlpha(shown),
-                                         .uv = {side + 0.5f, static_cast<float>(index)}});
-    }
-    const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
-        const auto at = [&](uint32_t vertex) { return geometry.vertices[vertex].position; };
-        // Seen from above, whichever way the way runs.
-        if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
-        geometry.indices.push_back(a);
-        geometry.indices.push_back(b);
-        geometry.indices.push_back(c);
-    };
-    constexpr auto lines = static_cast<uint32_t>(ribbonSection.size());
-    for (uint32_t index = 1; index < points.size(); ++index)
-        for (uint32_t line = 0; line + 1 < lines; ++line) {
-            const uint32_t ahead = index * lines + line, behind = ahead - lines;
-            addTriangle(behind, ahead, behind + 1);
-            addTriangle(ahead, ahead + 1, behind + 1);
-        }
-    return geometry;
 }
 
 }  // namespace
@@ -248,7 +199,7 @@ void TutorialArrow::FindRoute() {
     }
 }
 
-void TutorialArrow::LayRibbon() { ribbon->SetGeometry(RibbonAlong(trail, ribbonWidth, ribbonHeight)); }
+void TutorialArrow::LayRibbon() { ribbon->SetGeometry(ribbonMesher.Lay(trail, ribbonWidth, ribbonHeight)); }
 
 void TutorialArrow::PlaceChevrons() {
     const float length = TrailLength();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "views/world/ribbon_mesher.h"
 
 namespace Velmora {
 
-class Mesh;
 class MeshRenderer;
 
 class TutorialArrow final : public Behaviour {
@@ -76,6 +76,7 @@ private:
     std::vector<Vec3> trail;
     std::vector<float> trailDistances;
     std::shared_ptr<Mesh> ribbon;
+    RibbonMesher ribbonMesher;
     float ribbonWidth = 0.34f, ribbonHeight = 0.1f;
     std::vector<Ref<MeshRenderer>> chevrons;
     float initialColorAlpha = 1;
