@@ -340,7 +340,7 @@ std::optional<QuestGuideSystem::FarChoice> QuestGuideSystem::StoneToMineTowards(
 }
 
 std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
-    const NavPath path = Navigation::CalculatePath(from, stone);
+    const NavPath& path = ways.Path(from, stone);
     if (path.status == NavPathStatus::Invalid || path.corners.empty()) return {};
     const Vec3 end = path.corners.back();
     if (Distance(WithY(end, 0), WithY(stone, 0)) > REACH) return {};

@@ -19,6 +19,7 @@
 #include "systems/missions/dig_way.h"
 #include "systems/missions/quest_lead.h"
 #include "systems/missions/stone_need.h"
+#include "views/world/way_memo.h"
 
 namespace Velmora {
 
@@ -97,7 +98,7 @@ private:
     /// walk up to it.
     std::optional<FarChoice> StoneToMineTowards(Vec3 from, const Candidate& beyond);
     /// The length of the walk up to a stone; nothing when he cannot get beside it.
-    static std::optional<float> WalkTo(Vec3 from, Vec3 stone);
+    std::optional<float> WalkTo(Vec3 from, Vec3 stone);
     bool HoldsArrow() const;
     void PointAtStone(const Candidate& stone, bool mayBorrow);
     /// `mayBorrow` lets it take the arrow from a quest's response.
@@ -118,6 +119,8 @@ private:
     std::optional<Vec2Int> target;
     std::optional<StandIns> unspawnedStones;
     DigWay digWay;
+    /// Each glance weighs the walks to the same stones, which stay as they were while he stands mining.
+    WayMemo ways;
     float sinceGlance = 0;
     /// What was led to when none of the nearest few could be walked up to, and the time since it was looked for.
     std::optional<FarChoice> farChoice;

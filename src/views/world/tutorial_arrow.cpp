@@ -179,7 +179,7 @@ void TutorialArrow::FindRoute() {
     routeFrom = origin->Position();
     routeTo = (landing ? landing : target)->Position();
     sinceRoute = 0;
-    const NavPath path = Navigation::CalculatePath(routeFrom, routeTo);
+    const NavPath& path = ways.Path(routeFrom, routeTo);
     // Off the walkable ground, as in a scene without a floor, the way is straight.
     if (path.status == NavPathStatus::Invalid || path.corners.size() < 2) {
         route = {routeFrom, routeTo};

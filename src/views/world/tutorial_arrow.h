@@ -8,6 +8,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "views/world/ribbon_mesher.h"
+#include "views/world/way_memo.h"
 
 namespace Velmora {
 
@@ -70,6 +71,8 @@ private:
     std::vector<Vec3> route;
     Vec3 routeFrom{0}, routeTo{0};
     float sinceRoute = 0;
+    /// The way is looked for again and again while the player stands still, and it changes only with the ground.
+    WayMemo ways;
     /// The route with its tail at the player's feet: as now, and as the trail was last rounded from.
     std::vector<Vec3> corners, cornersLaid;
     float radiusLaid = 0;
