@@ -27,10 +27,14 @@ constexpr float bendMargin = 0.45f;
 constexpr float chevronLook = 0.3f;
 constexpr int stepsInBend = 6;
 
-/// The corners with each bend replaced by a curve that cuts it by up to `radius` on each side.
-std::vector<Vec3> RoundCorners(const std::vector<Vec3>& corners, float radius) {
-    if (corners.size() < 3) return corners;
-    std::vector<Vec3> rounded{corners.front()};
+/// Into `rounded`, the corners with each bend replaced by a curve that cuts it by up to `radius` on each side. This
+/// runs in every frame that the player walks, so it fills the room of an earlier rounding rather than taking its own.
+void RoundCorners(const std::vector<Vec3>& corners, float radius, std::vector<Vec3>& rounded) {
+    if (corners.size() < 3) {
+        rounded.assign(corners.begin(), corners.end());
+        return;
+    }
+    rounded.assign(1, corners.front());
     for (size_t index = 1; index + 1 < corners.size(); ++index) {
         const Vec3 before = corners[index - 1], corner = corners[index], after = corners[index + 1];
         const float cut = std::min({radius, Distance(before, corner) / 2, Distance(corner, after) / 2});
@@ -43,10 +47,10 @@ std::vector<Vec3> RoundCorners(const std::vector<Vec3>& corners, float radius) {
     }
     rounded.push_back(corners.back());
     // A bend as long as its neighbours leaves points on top of each other, which give the ribbon no direction.
-    std::vector<Vec3> apart{rounded.front()};
-    for (const Vec3 point : rounded)
-        if (Distance(apart.back(), point) >= 0.01f) apart.push_back(point);
-    return apart;
+    size_t apart = 1;
+    for (size_t index = 1; index < rounded.size(); ++index)
+        if (Distance(rounded[apart - 1], rounded[index]) >= 0.01f) rounded[apart++] = rounded[index];
+    rounded.resize(apart);
 }
 
 /// The way keeps only a hair's breadth from what it bends around, and the player is broader than that: each bend is
@@ -166,9 +170,9 @@ void TutorialArrow::Aim() {
     if (corners == cornersLaid && cornerRadius == radiusLaid) return;
     std::swap(corners, cornersLaid);
     radiusLaid = cornerRadius;
-    std::vector<Vec3> laid = RoundCorners(cornersLaid, cornerRadius);
-    if (laid == trail) return;
-    trail = std::move(laid);
+    RoundCorners(cornersLaid, cornerRadius, rounded);
+    if (rounded == trail) return;
+    std::swap(trail, rounded);
     trailDistances.assign(1, 0);
     for (size_t index = 1; index < trail.size(); ++index)
         trailDistances.push_back(trailDistances.back() + Distance(trail[index - 1], trail[index]));

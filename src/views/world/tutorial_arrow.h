@@ -76,7 +76,8 @@ private:
     /// The route with its tail at the player's feet: as now, and as the trail was last rounded from.
     std::vector<Vec3> corners, cornersLaid;
     float radiusLaid = 0;
-    std::vector<Vec3> trail;
+    /// The trail, and the room in which it is rounded anew.
+    std::vector<Vec3> trail, rounded;
     std::vector<float> trailDistances;
     std::shared_ptr<Mesh> ribbon;
     RibbonMesher ribbonMesher;
