@@ -1,6 +1,7 @@
 #include "systems/missions/quest_guide_system.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <ranges>
 
@@ -42,6 +43,22 @@ Ref<SceneObject> OpenPad(Ref<Collider> trigger) {
 
 /// The cell by which what is no stone is led to.
 constexpr Vec2Int notAStone{std::numeric_limits<int>::min()};
+
+/// The cells of the stones that were broken. A well-mined floor has many, and every stand-in is looked up among them.
+class BrokenCells {
+public:
+    explicit BrokenCells(const FloorSaveData& floor) {
+        for (const auto& record : floor.naturalResources)
+            if (record->currentDurability <= 0) keys.push_back(KeyOf(record->posID));
+        std::ranges::sort(keys);
+    }
+    bool Contains(Vec2Int cell) const { return std::ranges::binary_search(keys, KeyOf(cell)); }
+
+private:
+    static int64_t KeyOf(Vec2Int cell) { return (int64_t{cell.x} << 32) | static_cast<uint32_t>(cell.y); }
+
+    std::vector<int64_t> keys;
+};
 
 Ref<NaturalResourceData> StoneDataOf(const ProxyCell& cell) {
     const auto records = cell.objectTemplate ? cell.objectTemplate->Get<EntityComponent>() : nullptr;
@@ -244,12 +261,10 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::Nearest(const Stone
             consider(stone.id, group.entity->transform->Position());
     });
 
-    std::vector<Vec2Int> broken;
-    for (const auto& record : floor->naturalResources)
-        if (record->currentDurability <= 0) broken.push_back(record->posID);
+    const BrokenCells broken(*floor);
     for (const auto& [cell, data] : UnspawnedStones()) {
         if (cell->isSpawned || !need.Takes(*data->dropItemAttribute)) continue;
-        if (std::ranges::count(broken, cell->gridPos) > 0) continue;
+        if (broken.Contains(cell->gridPos)) continue;
         // Coal that was left on a cleared floor comes up as plain rock.
         if (floor->isClear && data->dropItemAttribute->dropItemType == DropItemType::Coal) continue;
         consider(cell->gridPos, cell->worldPos);
@@ -314,11 +329,9 @@ std::unordered_map<int64_t, Vec2Int> QuestGuideSystem::Obstacles() {
         if (group.data1->durability > 0 && group.entity->sceneObject->IsActiveInHierarchy())
             stones.emplace(DigWay::KeyOf(group.entity->transform->Position()), group.data1->id);
     });
-    std::vector<Vec2Int> broken;
-    for (const auto& record : floor->naturalResources)
-        if (record->currentDurability <= 0) broken.push_back(record->posID);
+    const BrokenCells broken(*floor);
     for (const auto& [cell, data] : UnspawnedStones())
-        if (!cell->isSpawned && std::ranges::count(broken, cell->gridPos) == 0)
+        if (!cell->isSpawned && !broken.Contains(cell->gridPos))
             stones.emplace(DigWay::KeyOf(cell->worldPos), cell->gridPos);
     // A broken bridge is mended rather than mined, and its prompt shows once he stands at it. It is led to as a stone
     // is, by a cell that no stone has.
