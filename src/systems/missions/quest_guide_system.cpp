@@ -277,18 +277,22 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
     std::ranges::sort(candidates, {}, &Candidate::distance);
     std::optional<Candidate> best, current;
     // A walk is never shorter than the flight from where it starts to within reach of the stone: a candidate whose
-    // flight is longer than the best walk yet, with the margin that would keep it as the target, cannot be chosen, and
-    // its search, which on a large floor costs more than anything else the guide does, is spared.
+    // flight is longer than the longest walk that could still be chosen cannot be chosen, and its search, which on a
+    // large floor costs more than anything else the guide does, is spared. That is the best walk yet, with the margin
+    // that would keep it as the target; and once the walk to the target is known, another stone takes over only with
+    // a walk shorter than that by the margin, so one that cannot be is spared too.
     const std::optional<Vec3> start = Navigation::PathStart(from);
     for (Candidate& candidate : candidates | std::views::take(REACH_CANDIDATES)) {
-        const float keptBy = target == candidate.cell ? RETARGET_MARGIN : 0;
-        if (best && start && Length(WithY(candidate.position - *start, 0)) - REACH > best->distance + keptBy + 1e-3f)
-            continue;
+        const bool isTarget = target == candidate.cell;
+        float longest =
+            best ? best->distance + (isTarget ? RETARGET_MARGIN : 0) : std::numeric_limits<float>::infinity();
+        if (current && !isTarget) longest = std::min(longest, current->distance - RETARGET_MARGIN);
+        if (start && Length(WithY(candidate.position - *start, 0)) - REACH > longest + 1e-3f) continue;
         const std::optional<float> walk = WalkTo(from, candidate.position);
         if (!walk) continue;
         candidate.distance = *walk;
         if (!best || candidate.distance < best->distance) best = candidate;
-        if (target == candidate.cell) current = candidate;
+        if (isTarget) current = candidate;
     }
     if (current && best && current->distance <= best->distance + RETARGET_MARGIN) return current;
     if (best) return best;
