@@ -50,6 +50,7 @@ void ColliderSpace::Remove(Collider& collider) {
     Entry& entry = entries[index];
     for (Touch touch : entry.touches) std::erase(entries[touch.entry].touches, Touch{index, touch.isTrigger});
     entry.touches.clear();
+    ForgetNeighbours(index);
     SetBody(index, {});
     if (entry.leaf) tree->remove(std::exchange(entry.leaf, nullptr));
     entry.collider = nullptr;
@@ -66,6 +67,22 @@ void ColliderSpace::SetBody(int index, Ref<Rigidbody> body) {
     if (body) bodyEntries[body.slot].push_back(index);
 }
 
+void ColliderSpace::ForgetNeighbours(int index) {
+    for (int neighbour : entries[index].neighbours) std::erase(entries[neighbour].neighbours, index);
+    entries[index].neighbours.clear();
+}
+
+void ColliderSpace::FindNeighbours(int index) {
+    ForgetNeighbours(index);
+    Entry& entry = entries[index];
+    btDbvtVolume room = entry.leaf->volume;
+    room.Expand(btVector3(neighbourReach, neighbourReach, neighbourReach));
+    Gatherer gatherer(entry.neighbours);
+    tree->collideTV(tree->m_root, room, gatherer);
+    std::erase(entry.neighbours, index);
+    for (int neighbour : entry.neighbours) entries[neighbour].neighbours.push_back(index);
+}
+
 void ColliderSpace::Read(int index) {
     Entry& entry = entries[index];
     if (!std::exchange(entry.collider->isBodyKnown, true)) SetBody(index, entry.collider->AttachedBody());
@@ -76,12 +93,13 @@ void ColliderSpace::Read(int index) {
     entry.isTrigger = entry.collider->IsTrigger();
 
     btDbvtVolume volume = VolumeOf(shape.Bounds(), 0);
-    if (entry.leaf) {
-        tree->update(entry.leaf, volume, slack);
-    } else {
+    if (!entry.leaf) {
         entry.leaf = tree->insert(volume, nullptr);
         entry.leaf->dataAsInt = index;
         ++addedSinceBalancing;
+        FindNeighbours(index);
+    } else if (tree->update(entry.leaf, volume, slack)) {
+        FindNeighbours(index);
     }
     if (!std::exchange(entry.isMoved, true)) movedEntries.push_back(index);
 }
@@ -113,6 +131,17 @@ void ColliderSpace::TakeMoved(std::vector<int>& moved) {
 const std::vector<int>& ColliderSpace::Near(ColliderBounds bounds, float margin) {
     Gatherer gatherer(found);
     tree->collideTV(tree->m_root, VolumeOf(bounds, margin), gatherer);
+    std::ranges::sort(found);
+    return found;
+}
+
+// Those that `Near` would find have rooms that meet the entry's box grown by the margin, and so also its room grown by
+// `neighbourReach`: they are all neighbours. The same test then leaves the same ones.
+const std::vector<int>& ColliderSpace::NearEntry(int index, float margin) {
+    const btDbvtVolume volume = VolumeOf(entries[index].shape.Bounds(), margin);
+    found.clear();
+    for (int neighbour : entries[index].neighbours)
+        if (Intersect(entries[neighbour].leaf->volume, volume)) found.push_back(neighbour);
     std::ranges::sort(found);
     return found;
 }

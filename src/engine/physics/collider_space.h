@@ -1,5 +1,6 @@
 // The enabled colliders, indexed by place. Work is only ever done for those that changed, so that what stands still
-// costs nothing.
+// costs nothing. Each collider also keeps the list of those around it, so that one that moves a little finds what it
+// may touch without a search of the whole tree.
 #pragma once
 
 #include <memory>
@@ -35,9 +36,15 @@ public:
         int generation = 0;
 
         btDbvtNode* leaf = nullptr;
+        /// Those whose rooms in the tree come within `neighbourReach` of this one's. A room is larger than its
+        /// collider, and is only moved once the collider leaves it, so these lists seldom change.
+        std::vector<int> neighbours;
         bool isStale = false;
         bool isMoved = false;
     };
+
+    /// A little more than any contact reaches, to allow for rounding.
+    static constexpr float neighbourReach = 0.05f;
 
     ColliderSpace();
     ~ColliderSpace();
@@ -53,12 +60,18 @@ public:
     void TakeMoved(std::vector<int>& moved);
     /// The entries that may come within `margin` of a box, in rising order. Valid until the next call.
     const std::vector<int>& Near(ColliderBounds bounds, float margin);
+    /// What `Near` finds for the entry's own box, less the entry itself, from its neighbours. `margin` is less than
+    /// `neighbourReach`.
+    const std::vector<int>& NearEntry(int entry, float margin);
     const std::vector<int>& Along(Vec3 from, Vec3 to);
     const std::vector<int>& EntriesOf(Ref<Rigidbody> body) const;
 
 private:
     void Read(int index);
     void SetBody(int index, Ref<Rigidbody> body);
+    /// Called when the entry's room is new or has moved.
+    void FindNeighbours(int index);
+    void ForgetNeighbours(int index);
 
     std::unique_ptr<btDbvt> tree;
     std::vector<Entry> entries;

@@ -12,6 +12,7 @@ using Call = void (ContactListener::*)(Ref<Collider>);
 // A solid contact ends further out than it begins, so that sliding along a wall does not make it flicker.
 constexpr float contactBeginGap = 0.01f;
 constexpr float contactEndGap = 0.04f;
+static_assert(contactEndGap < ColliderSpace::neighbourReach);
 
 bool Holds(const std::vector<Touch>& touches, Touch touch) {
     return std::ranges::find(touches, touch) != touches.end();
@@ -50,7 +51,7 @@ void ContactTracker::Update() {
 void ContactTracker::UpdateTouches(int index) {
     ColliderSpace::Entry& entry = space[index];
     touching.clear();
-    for (int near : space.Near(entry.shape.Bounds(), contactEndGap)) {
+    for (int near : space.NearEntry(index, contactEndGap)) {
         const ColliderSpace::Entry& other = space[near];
         if (!rules.CanMeet(entry, other)) continue;
         const Touch touch{near, entry.isTrigger || other.isTrigger};

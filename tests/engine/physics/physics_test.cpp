@@ -90,6 +90,32 @@ TEST(Triggers, FindOverlapsThatExistWithAnyKindOfCollider) {
     }
 }
 
+TEST(Triggers, FollowCreepsAndLeapsAndForgetWhatIsGone) {
+    Yard yard;
+    const auto ball = yard.Put("Ball");
+    const auto stone = yard.Put("Stone", 3);
+    const auto zone = yard.Put("Zone", 0, 20);
+    std::vector<std::string> heard;
+    // Both move at every step, far less than the room that the space keeps around a collider.
+    for (int step = 0; step <= 120; ++step) {
+        stone->SetPosition({3, 0, step % 2 * 0.01f});
+        ball->SetPosition({step * 0.05f, 0, 0});
+        for (const std::string& line : yard.Heard(stone)) heard.push_back(fmt::format("{} at {}", line, step));
+    }
+    EXPECT_THAT(heard, ElementsAre("enter Ball at 31", "exit Ball at 90"));
+
+    ball->SetPosition({0, 0, 20});
+    EXPECT_THAT(yard.Heard(zone), ElementsAre("enter Ball"));
+    Destroy(zone);
+    yard.RunFrames(2);
+    ball->SetPosition({0.05f, 0, 20});
+    yard.RunFrames(2);
+    const auto newcomer = yard.Put("Stone", 0, 40);
+    EXPECT_THAT(yard.Heard(newcomer), IsEmpty());
+    newcomer->SetPosition({0, 0, 20});
+    EXPECT_THAT(yard.Heard(newcomer), ElementsAre("enter Ball"));
+}
+
 TEST(Triggers, ReportEachPairToTheColliderAndToItsBody) {
     Yard yard;
     const auto reacher = yard.Put("Reacher");
