@@ -43,7 +43,7 @@ void BodyMover::FindPairs(Rigidbody& body, float travel) {
     pairs.clear();
     for (int own : space.EntriesOf(&body)) {
         if (space[own].isTrigger) continue;
-        for (int near : space.Near(space[own].shape.Bounds(), travel + longestStride)) {
+        for (int near : space.Near(space[own].bounds, travel + longestStride)) {
             const ColliderSpace::Entry& other = space[near];
             const Rigidbody* otherBody = other.body.Get();
             if (other.isTrigger || (otherBody && otherBody->isSteered) || !rules.CanMeet(space[own], other)) continue;

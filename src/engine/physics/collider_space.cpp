@@ -87,12 +87,14 @@ void ColliderSpace::Read(int index) {
     Entry& entry = entries[index];
     if (!std::exchange(entry.collider->isBodyKnown, true)) SetBody(index, entry.collider->AttachedBody());
     const ColliderShape shape = entry.collider->WorldShape();
+    const ColliderBounds bounds = shape.Bounds();
     // One pose that is no number would spoil the tree for all.
-    if (!std::isfinite(Length(shape.center) + Length(shape.Bounds().extents))) return;
+    if (!std::isfinite(Length(shape.center) + Length(bounds.extents))) return;
     entry.shape = shape;
+    entry.bounds = bounds;
     entry.isTrigger = entry.collider->IsTrigger();
 
-    btDbvtVolume volume = VolumeOf(shape.Bounds(), 0);
+    btDbvtVolume volume = VolumeOf(bounds, 0);
     if (!entry.leaf) {
         entry.leaf = tree->insert(volume, nullptr);
         entry.leaf->dataAsInt = index;
@@ -138,7 +140,7 @@ const std::vector<int>& ColliderSpace::Near(ColliderBounds bounds, float margin)
 // Those that `Near` would find have rooms that meet the entry's box grown by the margin, and so also its room grown by
 // `neighbourReach`: they are all neighbours. The same test then leaves the same ones.
 const std::vector<int>& ColliderSpace::NearEntry(int index, float margin) {
-    const btDbvtVolume volume = VolumeOf(entries[index].shape.Bounds(), margin);
+    const btDbvtVolume volume = VolumeOf(entries[index].bounds, margin);
     found.clear();
     for (int neighbour : entries[index].neighbours)
         if (Intersect(entries[neighbour].leaf->volume, volume)) found.push_back(neighbour);

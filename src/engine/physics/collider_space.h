@@ -30,6 +30,8 @@ public:
         const SceneObject* object = nullptr;
         Ref<Rigidbody> body;
         ColliderShape shape;
+        /// The box around `shape`.
+        ColliderBounds bounds;
         bool isTrigger = false;
         std::vector<Touch> touches;
         /// Grows each time the entry is freed.

@@ -18,6 +18,12 @@ bool Holds(const std::vector<Touch>& touches, Touch touch) {
     return std::ranges::find(touches, touch) != touches.end();
 }
 
+/// Whether the boxes are further apart than `distance` along some axis.
+bool AreApart(const ColliderBounds& a, const ColliderBounds& b, float distance) {
+    const Vec3 apart = glm::abs(a.center - b.center) - a.extents - b.extents;
+    return std::max({apart.x, apart.y, apart.z}) > distance;
+}
+
 void TellObject(Ref<SceneObject> object, Call call, Ref<Collider> other) {
     for (size_t index = 0; object && other && index < object->Behaviours().size(); ++index) {
         Behaviour& behaviour = *object->Behaviours()[index];
@@ -56,6 +62,9 @@ void ContactTracker::UpdateTouches(int index) {
         if (!rules.CanMeet(entry, other)) continue;
         const Touch touch{near, entry.isTrigger || other.isTrigger};
         const float gap = touch.isTrigger ? 0 : Holds(entry.touches, touch) ? contactEndGap : contactBeginGap;
+        // Shapes whose boxes are this far apart cannot be within the gap, which the boxes show at a glance: a turned
+        // box grown by the gap reaches at most √3 times as far out, and the rest allows for rounding.
+        if (AreApart(entry.bounds, other.bounds, 2 * gap + 0.001f)) continue;
         // Always measured the same way round, so that both sides agree on a narrow case.
         if (AreWithin(space[std::min(index, near)].shape, space[std::max(index, near)].shape, gap))
             touching.push_back(touch);
