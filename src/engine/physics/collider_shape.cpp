@@ -56,6 +56,8 @@ ColliderBounds ColliderShape::Bounds() const {
 }
 
 Vec3 ColliderShape::NearestInCore(Vec3 point) const {
+    // A sphere's core is its center, which spares most of the work in tests against one.
+    if (halfCore == Vec3{0}) return center;
     return center + axes * glm::clamp((point - center) * axes, -halfCore, halfCore);
 }
 
