@@ -1,5 +1,8 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "base/log.h"
 #include "engine/physics/rigidbody.h"
 
@@ -24,9 +27,19 @@ bool AreApart(const ColliderBounds& a, const ColliderBounds& b, float distance) 
     return std::max({apart.x, apart.y, apart.z}) > distance;
 }
 
+/// Whether behaviours of the type listen for contacts. Most behaviours do not, and looking the type up here costs far
+/// less than a cast across the hierarchy.
+bool Listens(const Behaviour& behaviour) {
+    static std::unordered_map<const std::type_info*, bool> listening;
+    const auto [known, isNew] = listening.try_emplace(&typeid(behaviour));
+    if (isNew) known->second = dynamic_cast<const ContactListener*>(&behaviour) != nullptr;
+    return known->second;
+}
+
 void TellObject(Ref<SceneObject> object, Call call, Ref<Collider> other) {
     for (size_t index = 0; object && other && index < object->Behaviours().size(); ++index) {
         Behaviour& behaviour = *object->Behaviours()[index];
+        if (!Listens(behaviour)) continue;
         if (auto* listener = dynamic_cast<ContactListener*>(&behaviour); listener && behaviour.IsActiveAndEnabled())
             Log::Guard([&] { (listener->*call)(other); });
     }
