@@ -75,8 +75,12 @@ bool NavAgent::SetDestination(Vec3 point) {
 
     const bool isNew = !destination || Distance(point, pathGoal) > goalDrift;
     destination = point;
-    if (isNew || (point != pathGoal && path.corners.size() <= 2 && mesh.IsInSight({position, polygon}, point)))
+    if (isNew) {
         FindPath(mesh);
+    } else if (point != pathGoal && path.corners.size() <= 2 && mesh.IsInSight({position, polygon}, point)) {
+        // A straight path is kept on the goal as it moves; while the goal stays in sight no search is needed for it.
+        TakePath(mesh, mesh.StraightPath({position, polygon}, point));
+    }
     return path.status != NavPathStatus::Invalid;
 }
 
@@ -94,11 +98,13 @@ bool NavAgent::WantsNewPath() const {
     return pathVersion != meshVersion || (pathAge > pathLifeSeconds && isInDoubt);
 }
 
-void NavAgent::FindPath(NavMesh& mesh) {
+void NavAgent::FindPath(const NavMesh& mesh) { TakePath(mesh, mesh.FindPath({position, polygon}, *destination)); }
+
+void NavAgent::TakePath(const NavMesh& mesh, NavPath found) {
     pathGoal = *destination;
     pathAge = 0;
     pathVersion = mesh.Version();
-    path = mesh.FindPath({position, polygon}, pathGoal);
+    path = std::move(found);
     if (path.corners.size() == 1) path.corners.push_back(position);
 }
 

@@ -53,7 +53,8 @@ private:
 
     void Settle(NavMesh& mesh);
     bool WantsNewPath() const;
-    void FindPath(NavMesh& mesh);
+    void FindPath(const NavMesh& mesh);
+    void TakePath(const NavMesh& mesh, NavPath found);
     void PassCorners(const NavMesh& mesh);
     Vec3 WantedVelocity(float seconds) const;
     void Move(NavMesh& mesh, Vec3 crowding, float seconds);

@@ -110,6 +110,11 @@ NavPath NavMesh::FindPath(NavPoint start, Vec3 goal) const {
     return path;
 }
 
+NavPath NavMesh::StraightPath(NavPoint start, Vec3 goal) const {
+    // A goal in sight lies on the ground, so it is its own nearest ground, and the path arrives.
+    return {NavPathStatus::Complete, {start.position, WithY(goal, grid.Origin().y)}};
+}
+
 NavPoint NavMesh::Slide(NavPoint from, Vec3 to) const {
     std::array<dtPolyRef, 16> visited;
     int count = 0;

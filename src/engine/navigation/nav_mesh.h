@@ -33,6 +33,8 @@ public:
 
     std::optional<NavPoint> Nearest(Vec3 point, float maxDistance) const;
     NavPath FindPath(NavPoint start, Vec3 goal) const;
+    /// What `FindPath` finds for a goal that `IsInSight` of the start, without the search.
+    NavPath StraightPath(NavPoint start, Vec3 goal) const;
     bool IsInSight(NavPoint from, Vec3 to) const;
     /// A short move, sliding along any edge in the way.
     NavPoint Slide(NavPoint from, Vec3 to) const;

@@ -102,6 +102,20 @@ TEST(NavAgent, HaltsShortOrWhenStoppedAndGoesOnFromWhereItIsPut) {
     EXPECT_NEAR(agent->Self().Position().x, 10, 0.05f);
 }
 
+TEST(NavAgent, FollowsAGoalThatMovesInSightAlongTheGroundUnderIt) {
+    Ground ground({"......", "......"});
+    const auto agent = ground.Put("Miner", {0, 0, 0})->Get<NavAgent>();
+    // Each step is too small to count as a new destination; the goal is carried above the ground, as a leader is.
+    for (int step = 0; step < 30; ++step) {
+        const Vec3 goal{4 + 0.1f * step, 1.5f, 0.05f * step};
+        ASSERT_TRUE(agent->SetDestination(goal));
+        const Vec3 position = agent->Self().Position();
+        EXPECT_EQ(agent->PathStatus(), NavPathStatus::Complete);
+        EXPECT_NEAR(agent->RemainingDistance(), Distance(WithY(goal, 0), position), 1e-4f) << step;
+        ground.RunFrames();
+    }
+}
+
 TEST(NavAgent, ACrowdSpreadsOutYetAllReachASpotPastEachOther) {
     Ground ground({"...###...", ".........", "...###..."});
     std::vector<Ref<NavAgent>> agents;
