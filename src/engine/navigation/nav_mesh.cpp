@@ -1,7 +1,9 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 
 #include <array>
 
@@ -12,6 +14,7 @@ namespace Velmora {
 namespace {
 
 constexpr int mostPolygonsInTile = 256;
+constexpr int leastSearchNodes = 64;
 constexpr int mostSearchNodes = 16384;
 constexpr int mostPathPolygons = 2048;
 constexpr int mostCorners = 512;
@@ -42,8 +45,8 @@ void NavMesh::Reset(GroundGrid newGrid) {
     const int tileCount = std::max(grid.TileCount().x * grid.TileCount().y, 1);
     const dtNavMeshParams parameters{{origin.x, origin.y, origin.z}, tileSize, tileSize, tileCount, mostPolygonsInTile};
     detour = std::make_unique<Detour>();
-    if (dtStatusFailed(detour->mesh.init(&parameters)) ||
-        dtStatusFailed(detour->query.init(&detour->mesh, mostSearchNodes))) {
+    searchNodes = 0;
+    if (dtStatusFailed(detour->mesh.init(&parameters)) || !FitSearch()) {
         detour.reset();
         Log::Error("The ground is too large to navigate");
     }
@@ -51,10 +54,27 @@ void NavMesh::Reset(GroundGrid newGrid) {
 
 void NavMesh::Refresh() {
     if (!detour) return;
+    const int formerVersion = version;
     for (Vec2Int tile : grid.TakeChangedTiles()) {
         BuildTile(grid, tile, detour->mesh);
         ++version;
     }
+    if (version != formerVersion && !FitSearch()) Log::Error("There is no room to search the ground");
+}
+
+bool NavMesh::FitSearch() {
+    // Every search first clears all the nodes that it has room for, yet it gives each polygon a node at most for each
+    // side of a tile that it enters by: so it has room for that many on this ground, rather than on the largest.
+    int polygons = 0;
+    const dtNavMesh& mesh = detour->mesh;
+    for (int index = 0; index < mesh.getMaxTiles(); ++index)
+        if (const dtMeshTile* tile = mesh.getTile(index); tile->header) polygons += tile->header->polyCount;
+    const auto wanted = static_cast<unsigned>(std::max(polygons * DT_MAX_STATES_PER_NODE, leastSearchNodes));
+    const int nodes = std::min(static_cast<int>(dtNextPow2(wanted)), mostSearchNodes);
+    // The query keeps the largest room that it was ever given.
+    if (nodes <= searchNodes) return true;
+    searchNodes = nodes;
+    return dtStatusSucceed(detour->query.init(&mesh, nodes));
 }
 
 std::optional<NavPoint> NavMesh::Nearest(Vec3 point, float maxDistance) const {

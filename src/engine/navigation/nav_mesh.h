@@ -42,8 +42,13 @@ public:
 private:
     struct Detour;
 
+    /// Gives the searches room for all the ground. False when there is no memory for it.
+    bool FitSearch();
+
     GroundGrid grid;
     std::unique_ptr<Detour> detour;
+    /// The nodes that a search has room for.
+    int searchNodes = 0;
     int version = 0;
 };
 

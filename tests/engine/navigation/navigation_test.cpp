@@ -55,6 +55,16 @@ TEST(Navigation, PathsFollowTheBlockersOfACorridor) {
     EXPECT_EQ(StatusOf({0, 0, 0}, {50, 0, 0}), NavPathStatus::Invalid);
 }
 
+TEST(Navigation, AWayIsFoundAcrossAWideFloorStrewnWithStones) {
+    // Each stone cuts the ground around it into more polygons, and the search has to weigh a great many of them.
+    Ground ground(std::vector<std::string>(16, std::string(16, '.')));
+    for (int x = 1; x < 15; x += 2)
+        for (int z = 1; z < 15; z += 2) Navigation::AddBlocker({2 * x + 1, 0, 2 * z + 1}, Vec2{1.2f});
+    const NavPath path = Navigation::CalculatePath({0, 0, 0}, {30, 0, 28});
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+    EXPECT_NEAR(path.Length(), 41.55f, 0.01f);
+}
+
 TEST(Navigation, NothingSlipsBetweenStonesThatTouchAtACorner) {
     Ground ground({"..", ".."});
     Navigation::AddBlocker({2, 0, 0}, Vec2{1.6f});
