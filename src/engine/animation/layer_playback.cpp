@@ -8,27 +8,39 @@ constexpr float shortestPass = 0.01f;
 
 }  // namespace
 
-LayerPlayback::Mix LayerPlayback::MixOf(const Parameters& parameters) const {
+const LayerPlayback::Mix& LayerPlayback::MixOf(const Parameters& parameters) const {
     const AnimatorState& state = State();
-    const std::vector<AnimatorState::Motion>& motions = state.motions;
-    Mix mix;
-    size_t next = 0;
-    if (state.blendIndex >= 0) {
-        const float value = parameters[state.blendIndex].value;
-        while (mix.motion + 1 < std::ssize(motions) && motions[mix.motion + 1].threshold <= value) ++mix.motion;
-        next = std::min<size_t>(mix.motion + 1, motions.size() - 1);
-        mix.nextWeight = InverseLerp(motions[mix.motion].threshold, motions[next].threshold, value);
+    const MixInputs inputs{.state = stateIndex,
+                           .blend = state.blendIndex >= 0 ? parameters[state.blendIndex].value : 0,
+                           .speed = state.speedIndex >= 0 ? parameters[state.speedIndex].value : 1};
+    if (inputs != mixInputs) {
+        mix = WorkOutMix(inputs);
+        mixInputs = inputs;
     }
-    mix.leading = motions[mix.nextWeight > 0.5f ? next : mix.motion].clip.Get();
-    mix.length = Lerp(motions[mix.motion].clip->length, motions[next].clip->length, mix.nextWeight);
-    const float speed = state.speed * (state.speedIndex >= 0 ? parameters[state.speedIndex].value : 1);
-    mix.rate = static_cast<double>(speed) / std::max(mix.length, shortestPass);
     return mix;
 }
 
+LayerPlayback::Mix LayerPlayback::WorkOutMix(const MixInputs& inputs) const {
+    const AnimatorState& state = State();
+    const std::vector<AnimatorState::Motion>& motions = state.motions;
+    Mix worked;
+    size_t next = 0;
+    if (state.blendIndex >= 0) {
+        while (worked.motion + 1 < std::ssize(motions) && motions[worked.motion + 1].threshold <= inputs.blend)
+            ++worked.motion;
+        next = std::min<size_t>(worked.motion + 1, motions.size() - 1);
+        worked.nextWeight = InverseLerp(motions[worked.motion].threshold, motions[next].threshold, inputs.blend);
+    }
+    worked.leading = motions[worked.nextWeight > 0.5f ? next : worked.motion].clip.Get();
+    worked.length = Lerp(motions[worked.motion].clip->length, motions[next].clip->length, worked.nextWeight);
+    const float speed = state.speed * inputs.speed;
+    worked.rate = static_cast<double>(speed) / std::max(worked.length, shortestPass);
+    return worked;
+}
+
 AnimatorStateInfo LayerPlayback::Info(const Parameters& parameters, double laterSeconds) const {
-    const Mix mix = MixOf(parameters);
-    return {layer->states[stateIndex].first, static_cast<float>(time + laterSeconds * mix.rate), mix.length};
+    const Mix& mixed = MixOf(parameters);
+    return {layer->states[stateIndex].first, static_cast<float>(time + laterSeconds * mixed.rate), mixed.length};
 }
 
 void LayerPlayback::Enter(int state, float normalizedTime, float fade, const AnimatorPose& pose) {
@@ -75,8 +87,7 @@ void LayerPlayback::TakeTransition(const Parameters& parameters, const AnimatorP
 }
 
 bool LayerPlayback::IsSettled(const Parameters& parameters) const {
-    const Mix mix = MixOf(parameters);
-    if (isJustEntered || time < 1 || mix.rate < 0 || !fadeStart.empty()) return false;
+    if (isJustEntered || time < 1 || !fadeStart.empty() || MixOf(parameters).rate < 0) return false;
     const auto isAhead = [this](const AnimatorTransition& transition) { return transition.exitTime > time; };
     const auto loops = [](const AnimatorState::Motion& motion) { return motion.clip->loop && motion.clip->length > 0; };
     return std::ranges::none_of(State().motions, loops) && std::ranges::none_of(State().transitions, isAhead) &&
@@ -85,10 +96,10 @@ bool LayerPlayback::IsSettled(const Parameters& parameters) const {
 
 void LayerPlayback::Advance(double seconds, const Parameters& parameters,
                             std::vector<const AnimationEvent*>& passedEvents) {
-    const Mix mix = MixOf(parameters);
+    const Mix& mixed = MixOf(parameters);
     previousTime = time;
-    time += seconds * mix.rate;
-    CollectEvents(*mix.leading, passedEvents);
+    time += seconds * mixed.rate;
+    CollectEvents(*mixed.leading, passedEvents);
     isJustEntered = false;
 
     fadeElapsed += static_cast<float>(std::abs(seconds));
@@ -108,8 +119,8 @@ void LayerPlayback::CollectEvents(const AnimationClip& clip, std::vector<const A
 }
 
 void LayerPlayback::AddTo(AnimatorPose& pose, const Parameters& parameters) const {
-    const Mix mix = MixOf(parameters);
-    pose.Add(State(), mix.motion, mix.nextWeight, time);
+    const Mix& mixed = MixOf(parameters);
+    pose.Add(State(), mixed.motion, mixed.nextWeight, time);
     if (!fadeStart.empty()) pose.FadeFrom(fadeStart, fadeElapsed / fadeSeconds);
 }
 

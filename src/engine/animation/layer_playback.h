@@ -39,8 +39,18 @@ private:
         double rate = 0;
     };
 
+    /// What a mix is worked out from. Most frames change none of it, so the last mix is kept beside its inputs.
+    struct MixInputs {
+        int state = -1;
+        float blend = 0;
+        float speed = 0;
+
+        bool operator==(const MixInputs&) const = default;
+    };
+
     const AnimatorState& State() const { return layer->states[stateIndex].second; }
-    Mix MixOf(const Parameters& parameters) const;
+    const Mix& MixOf(const Parameters& parameters) const;
+    Mix WorkOutMix(const MixInputs& inputs) const;
     bool IsDue(const AnimatorTransition& transition, const Parameters& parameters) const;
     void CollectEvents(const AnimationClip& clip, std::vector<const AnimationEvent*>& passedEvents) const;
 
@@ -53,6 +63,8 @@ private:
     float fadeSeconds = 0;
     float fadeElapsed = 0;
     std::vector<AnimatorPose::Held> fadeStart;
+    mutable MixInputs mixInputs;
+    mutable Mix mix;
 };
 
 }  // namespace Velmora
