@@ -124,12 +124,4 @@ Vec4 AnimationTrack::Evaluate(float seconds, bool isStepped) const {
            (from.slope * (1 - t) - next->slope * t) * (span * t * (1 - t));
 }
 
-Vec4 AnimationTrack::Apply(float seconds, Vec4 value, Vec4 rest, bool isStepped) const {
-    Vec4 keyed = Evaluate(seconds, isStepped);
-    if (isRelative) keyed = property.kind == Kind::Scale ? keyed * rest : keyed + rest;
-    if (axis < 0) return keyed;
-    value[axis] = keyed[axis];
-    return value;
-}
-
 }  // namespace Velmora

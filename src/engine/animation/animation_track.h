@@ -36,7 +36,14 @@ public:
     /// Works out the slopes of the smooth keys. `loopLength` is 0 for a clip that does not loop.
     void Smooth(float loopLength);
     /// `value` with the axes that this track drives replaced. A stepped track holds each key until the next.
-    Vec4 Apply(float seconds, Vec4 value, Vec4 rest, bool isStepped) const;
+    /// Written here, as a pose asks it of every track in every frame.
+    Vec4 Apply(float seconds, Vec4 value, Vec4 rest, bool isStepped) const {
+        Vec4 keyed = Evaluate(seconds, isStepped);
+        if (isRelative) keyed = property.kind == PropertyPath::Kind::Scale ? keyed * rest : keyed + rest;
+        if (axis < 0) return keyed;
+        value[axis] = keyed[axis];
+        return value;
+    }
 
 private:
     struct Key {
