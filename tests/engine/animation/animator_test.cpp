@@ -175,6 +175,22 @@ TEST(Animator, BlendsLayersAndCrossFades) {
     EXPECT_EQ(stage.body->LocalScale().x, 4);
 }
 
+// A layer keeps its mix of motions from frame to frame, so each change of a parameter that the mix reads must show.
+TEST(Animator, FollowsItsBlendAndSpeedParametersAsTheyChange) {
+    Stage stage(R"({"states": {"move": {"blendParameter": "Speed", "speedParameter": "Pace", "blend": [
+        [0, {"length": 3, "tracks": {"Puppet.glow": 2}}], [1, {"length": 3, "tracks": {"Puppet.glow": 4}}]]}}})");
+    for (float speed : {0.25f, 0.75f, 0.0f, 1.0f}) {
+        stage.animator->SetFloat("Speed", speed);
+        stage.RunFrames();
+        EXPECT_FLOAT_EQ(stage.puppet->glow, 2 + 2 * speed) << speed;
+    }
+
+    const float before = stage.animator->CurrentState().normalizedTime;
+    stage.animator->SetFloat("Pace", 3);
+    stage.RunFrames(60);
+    EXPECT_NEAR(stage.animator->CurrentState().normalizedTime - before, 1, 0.001f);
+}
+
 TEST(Animator, OnlyUnscaledAnimatorsRunWhileTimeStandsStill) {
     for (bool isUnscaled : {false, true}) {
         Stage stage(R"({"states": {"rise": {"tracks": {"Puppet.glow": [[0, 0], [0.1, 1]]}}}})");
