@@ -7,7 +7,6 @@
 // works, and then the nearer, which is drawn over the other; they are judged by the rectangle around each, so that a
 // sign never shows half hidden behind another.
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/input/screen.h"
 #include "engine/time.h"
@@ -60,16 +59,15 @@ std::optional<Rect> Mark(const ShownWidget& item, Rect cut, DrawnBounds& drawn) 
 
 }  // namespace
 
-std::unordered_map<const Canvas*, std::vector<Rect>> WidgetModule::SignMarks(const std::vector<ShownWidget>& shown) {
-    std::unordered_map<const Canvas*, std::vector<Rect>> marks;
+void WidgetModule::ListSignMarks(const std::vector<ShownWidget>& shown, std::vector<SignMark>& marks) {
+    marks.clear();
     for (const ShownWidget& item : shown) {
         if (!item.state.isInWorld) continue;
         // Masks cut a world canvas's marks, but the screen's edge must not.
         if (const Canvas* root = item.state.root; root->givesWay)
             if (DrawnBounds drawn(item); const std::optional<Rect> mark = Mark(item, item.state.masks, drawn))
-                if (!IsEmpty(*mark)) marks[root].push_back(*mark);
+                if (!IsEmpty(*mark)) marks.push_back({root, *mark});
     }
-    return marks;
 }
 
 void WidgetModule::GiveWay() {
@@ -80,6 +78,13 @@ void WidgetModule::GiveWay() {
     isJudgingWay = true;
     const std::vector<ShownWidget>& all = Walk(Purpose::Picking);
     isJudgingWay = false;
+    ListSignMarks(all, signMarks);
+    // What the screen draws matters only where it could meet a sign that lies wholly on the screen, as one that runs
+    // off it goes anyway. The rest is left out, so that each mark of a sign is held against a few rectangles rather
+    // than against the whole interface.
+    Rect judged = nothingEnclosed;
+    for (const SignMark& mark : signMarks)
+        if (IsWithinScreen(mark.rect)) judged = Enclosing(judged, mark.rect);
     inTheWay.clear();
     // The same walk tells what the screen draws over the world, for a host that asks once the frame is over.
     solid.clear();
@@ -90,10 +95,10 @@ void WidgetModule::GiveWay() {
         DrawnBounds drawn(item);
         if (keepsSolid) AddSolid(item, drawn, solid);
         if (!item.state.canvas->takesRoom || !item.state.root->takesRoom) continue;
-        if (const std::optional<Rect> mark = Mark(item, item.state.clip, drawn); mark && !IsEmpty(*mark))
+        if (const std::optional<Rect> mark = Mark(item, item.state.clip, drawn);
+            mark && !IsEmpty(*mark) && Meets(*mark, judged))
             inTheWay.push_back(*mark);
     }
-    const std::unordered_map<const Canvas*, std::vector<Rect>> marks = SignMarks(all);
     // A sign that a touch works, such as a prompt to repair, is what the player came for.
     std::vector<const Canvas*> controlled;
     for (const ShownWidget& item : all)
@@ -124,16 +129,19 @@ void WidgetModule::GiveWay() {
     kept.clear();
     for (const Sign& sign : signs) {
         Canvas& canvas = *sign.canvas;
-        const auto found = marks.find(&canvas);
-        if (found == marks.end()) {
+        bool hasMarks = false, isClearOfInterface = true;
+        Rect box = nothingEnclosed;
+        for (const auto& [markedSign, mark] : signMarks) {
+            if (markedSign != &canvas) continue;
+            hasMarks = true;
+            box = Enclosing(box, mark);
+            isClearOfInterface = isClearOfInterface && IsWithinScreen(mark) &&
+                                 std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
+        }
+        if (!hasMarks) {
             canvas.presence = MoveTowards(canvas.presence, 1, step);
             continue;
         }
-        const bool isClearOfInterface = std::ranges::all_of(found->second, [this](Rect mark) {
-            return IsWithinScreen(mark) &&
-                   std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
-        });
-        const Rect box = Enclosing(found->second);
         const float room = canvas.presence < 1 ? returnRoom : 0;
         const Rect roomy{box.min - room, box.max + room};
         const bool isClear =

@@ -78,19 +78,24 @@ const std::vector<ShownWidget>& WidgetModule::Walk(Purpose purpose) {
     shown.clear();
     const bool isCovering = purpose == Purpose::Covering;
     const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
+    const Vec2 screen = Screen::Size();
     for (Ref<Canvas> canvas : canvases) {
         // A canvas inside another is walked with it.
         if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() != canvas.Get()) continue;
+        const bool isInWorld = canvas->space == CanvasSpace::World;
         // The world's signs are most of the widgets, and need working out where they stand.
-        if (isCovering && canvas->space == CanvasSpace::World) continue;
+        if (isCovering && isInWorld) continue;
+        // Signs give way only to screen canvases that take room, and a world canvas that does not give way is not
+        // judged; but what the screen draws solidly is listed from every screen canvas.
+        if (isJudgingWay && !(isInWorld ? canvas->givesWay : canvas->takesRoom || keepsSolid)) continue;
         const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
         canvas->nearness = mapping ? -mapping->matrix[3].w : 0;
         if (!mapping) continue;
         WidgetState state;
         state.mapping = *mapping;
         if (!isJudgingWay && canvas->givesWay) state.alpha = canvas->presence;
-        state.clip.max = Screen::Size();
-        state.isInWorld = canvas->space == CanvasSpace::World;
+        state.clip.max = screen;
+        state.isInWorld = isInWorld;
         state.isForDrawing = purpose != Purpose::Picking;
         Collect(canvas->Self(), state);
     }

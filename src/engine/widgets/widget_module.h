@@ -1,7 +1,6 @@
 // The interface's share of a frame: touches at its start, layout at its end, and the list of what is shown on demand.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
@@ -41,10 +40,15 @@ public:
     /// As `Shown`, in the order of the canvases and their trees. What needs no order is spared the sort, which costs
     /// as much as a tenth of the walk.
     const std::vector<ShownWidget>& ShownUnordered(Purpose purpose);
-    /// Of each world canvas in `shown` that gives way, the rectangles where it draws what a reader would notice, in
-    /// screen pixels cut to masks but not to the screen: its texts, its solid pictures and its buttons. Lives in
-    /// widget_give_way.cpp.
-    static std::unordered_map<const Canvas*, std::vector<Rect>> SignMarks(const std::vector<ShownWidget>& shown);
+    /// A rectangle where a world canvas that gives way draws what a reader would notice, in screen pixels cut to masks
+    /// but not to the screen: one of its texts, its solid pictures or its buttons.
+    struct SignMark {
+        const Canvas* sign;
+        Rect rect;
+    };
+    /// Lists the marks of every world canvas in `shown` that gives way, in the order of `shown`, in place of what
+    /// `marks` held. Lives in widget_give_way.cpp.
+    static void ListSignMarks(const std::vector<ShownWidget>& shown, std::vector<SignMark>& marks);
 
     /// What the screen canvases draw solidly, as `Widgets::SolidOnScreen` gives it. After the end of a frame, while
     /// `keepsSolid` holds, it comes from the list that the signs gave way by, which is what the picture shows. Valid
@@ -75,6 +79,8 @@ private:
     std::vector<SolidWidget> solid;
     /// What the screen canvases draw that signs give way to, and the boxes of the signs that stay, kept for their room.
     std::vector<Rect> inTheWay, keptSigns;
+    /// The marks of the signs that the last frame's end judged, kept for their room.
+    std::vector<SignMark> signMarks;
     /// The frame whose end `solid` was made at.
     int64_t solidFrame = -1;
 };

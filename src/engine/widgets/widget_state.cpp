@@ -70,8 +70,8 @@ std::optional<Vec2> ScreenMapping::ToLocal(Vec2 screen) const {
 }
 
 Rect Enclosing(const std::vector<Rect>& rects) {
-    Rect box{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (const Rect& rect : rects) box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    Rect box = nothingEnclosed;
+    for (const Rect& rect : rects) box = Enclosing(box, rect);
     return box;
 }
 

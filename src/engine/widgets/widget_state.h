@@ -37,6 +37,10 @@ struct ScreenMapping {
 
 /// Inline, as the interface's walk and its giving way cut hundreds of rectangles a frame.
 inline Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+/// What enclosing starts from: less than nothing, so that the first rectangle it takes in is all it holds.
+inline const Rect nothingEnclosed{Vec2{INFINITY}, Vec2{-INFINITY}};
+/// The smallest rectangle around both.
+inline Rect Enclosing(Rect box, Rect rect) { return {glm::min(box.min, rect.min), glm::max(box.max, rect.max)}; }
 /// The smallest rectangle around them all; an empty one around none.
 Rect Enclosing(const std::vector<Rect>& rects);
 inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }

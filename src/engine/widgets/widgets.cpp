@@ -1,5 +1,7 @@
 #include "engine/widgets/widgets.h"
 
+#include <unordered_map>
+
 #include "engine/input/screen.h"
 #include "engine/time.h"
 #include "engine/widgets/button.h"
@@ -97,8 +99,13 @@ VisibleWidgets Widgets::Visible() {
     constexpr float leastLegibleAlpha = 0.05f;
     VisibleWidgets visible;
     const ShownList& shown = Shown();
+    std::vector<WidgetModule::SignMark> marks;
+    WidgetModule::ListSignMarks(shown, marks);
     std::unordered_map<const Canvas*, Rect> signs;
-    for (const auto& [canvas, marks] : WidgetModule::SignMarks(shown)) signs[canvas] = Enclosing(marks);
+    for (const auto& [canvas, mark] : marks) {
+        Rect& sign = signs.try_emplace(canvas, nothingEnclosed).first->second;
+        sign = Enclosing(sign, mark);
+    }
     for (const ShownWidget& item : shown) {
         const auto onScreen = [&item](Rect local) {
             return Intersection(item.state.mapping.Bounds(local), item.state.clip);
