@@ -145,7 +145,6 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) __builtin_prefetch(behaviour.get());
     if (hasActiveChildren)
         for (const SceneObject* child : object.Children()) child->Prefetch();
-    const size_t first = shown.size();
     bool isHidden = false;
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
         const WidgetKind kind = KindOf(*behaviour);
@@ -155,13 +154,20 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
             state.canvas = static_cast<Canvas*>(behaviour.get());
             if (!state.root) state.root = state.canvas;
             isHidden = !behaviour->IsEnabled();
-        } else if (kind.isWidget && behaviour->IsEnabled()) {
-            shown.push_back({static_cast<Widget*>(behaviour.get()), {}, shown.size(), kind});
         }
     }
-    for (size_t index = first; index < shown.size(); ++index) shown[index].widget->Affect(state);
-    if (isHidden || state.alpha < leastVisibleAlpha) return shown.resize(first);
-    for (size_t index = first; index < shown.size(); ++index) shown[index].state = state;
+    // The widgets of an object share the state that they all affect, so they are listed only once it is complete:
+    // each is written once, and nothing is written for an object that turns out hidden.
+    const auto isShown = [](const Behaviour& behaviour) {
+        const WidgetKind kind = KindOf(behaviour);
+        return kind.isWidget && !kind.isRect && !kind.isCanvas && behaviour.IsEnabled();
+    };
+    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours())
+        if (isShown(*behaviour)) static_cast<const Widget&>(*behaviour).Affect(state);
+    if (isHidden || state.alpha < leastVisibleAlpha) return;
+    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours())
+        if (isShown(*behaviour))
+            shown.emplace_back(static_cast<Widget*>(behaviour.get()), state, shown.size(), KindOf(*behaviour));
 
     for (int activeLeft = object.ActiveChildCount(); const SceneObject* child : object.Children()) {
         if (activeLeft == 0) break;
