@@ -48,7 +48,10 @@ Vec2 ScreenMapping::ToScreen(Vec2 local) const {
 Rect ScreenMapping::Bounds(Rect local) const {
     // Most of the interface is upright and flat on the screen, where two corners tell the box and no division is due.
     if (matrix[0].y == 0 && matrix[1].x == 0 && matrix[0].w == 0 && matrix[1].w == 0 && matrix[3].w == 1) {
-        const Vec2 low = ToScreen(local.min), high = ToScreen(local.max);
+        const auto place = [this](Vec2 corner) {
+            return Vec2(matrix[0]) * corner.x + Vec2(matrix[1]) * corner.y + Vec2(matrix[3]);
+        };
+        const Vec2 low = place(local.min), high = place(local.max);
         return {glm::min(low, high), glm::max(low, high)};
     }
     const Vec2 first = ToScreen(local.min);
