@@ -113,34 +113,31 @@ void WidgetModule::GiveWay() {
 
         auto Order() const { return std::tuple{-canvas->precedence, !isControlled, depth, canvas->serial}; }
     };
+    // A sign that shows nothing, such as one that no camera sees, comes back in; only those that show something meet
+    // each other. Each of those is the root of a tree that the walk has just met, and its depth is as the walk found.
+    const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
     std::vector<Sign> signs;
-    const std::optional<WorldToScreen> camera = WorldToScreen::OfMainCamera();
     for (Ref<Canvas> canvas : canvases) {
         if (!canvas || !canvas->givesWay || canvas->space != CanvasSpace::World) continue;
-        const std::optional<ScreenMapping> mapping = ScreenMapping::Of(*canvas, camera);
-        signs.push_back({canvas.Get(), std::ranges::count(controlled, canvas.Get()) > 0,
-                         mapping ? mapping->matrix[3].w : INFINITY});
+        if (std::ranges::none_of(signMarks, [&](const SignMark& mark) { return mark.sign == canvas.Get(); }))
+            canvas->presence = MoveTowards(canvas->presence, 1, step);
+        else
+            signs.push_back({canvas.Get(), std::ranges::count(controlled, canvas.Get()) > 0, -canvas->nearness});
     }
     std::ranges::sort(signs, [](const Sign& a, const Sign& b) { return a.Order() < b.Order(); });
 
-    const float step = std::min(1.0f, fadeInRate * Time::UnscaledDeltaTime());
     const float returnRoom = signReturnRoom * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     std::vector<Rect>& kept = keptSigns;
     kept.clear();
     for (const Sign& sign : signs) {
         Canvas& canvas = *sign.canvas;
-        bool hasMarks = false, isClearOfInterface = true;
+        bool isClearOfInterface = true;
         Rect box = nothingEnclosed;
         for (const auto& [markedSign, mark] : signMarks) {
             if (markedSign != &canvas) continue;
-            hasMarks = true;
             box = Enclosing(box, mark);
             isClearOfInterface = isClearOfInterface && IsWithinScreen(mark) &&
                                  std::ranges::none_of(inTheWay, [mark](Rect way) { return Meets(mark, way); });
-        }
-        if (!hasMarks) {
-            canvas.presence = MoveTowards(canvas.presence, 1, step);
-            continue;
         }
         const float room = canvas.presence < 1 ? returnRoom : 0;
         const Rect roomy{box.min - room, box.max + room};
