@@ -146,6 +146,7 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
     if (hasActiveChildren)
         for (const SceneObject* child : object.Children()) child->Prefetch();
     bool isHidden = false;
+    objectWidgets.clear();
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
         const WidgetKind kind = KindOf(*behaviour);
         if (kind.isRect) {
@@ -154,20 +155,15 @@ void WidgetModule::Collect(const SceneObject& object, WidgetState state) {
             state.canvas = static_cast<Canvas*>(behaviour.get());
             if (!state.root) state.root = state.canvas;
             isHidden = !behaviour->IsEnabled();
+        } else if (kind.isWidget && behaviour->IsEnabled()) {
+            objectWidgets.push_back({static_cast<Widget*>(behaviour.get()), kind});
         }
     }
     // The widgets of an object share the state that they all affect, so they are listed only once it is complete:
     // each is written once, and nothing is written for an object that turns out hidden.
-    const auto isShown = [](const Behaviour& behaviour) {
-        const WidgetKind kind = KindOf(behaviour);
-        return kind.isWidget && !kind.isRect && !kind.isCanvas && behaviour.IsEnabled();
-    };
-    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours())
-        if (isShown(*behaviour)) static_cast<const Widget&>(*behaviour).Affect(state);
+    for (const auto& [widget, kind] : objectWidgets) widget->Affect(state);
     if (isHidden || state.alpha < leastVisibleAlpha) return;
-    for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours())
-        if (isShown(*behaviour))
-            shown.emplace_back(static_cast<Widget*>(behaviour.get()), state, shown.size(), KindOf(*behaviour));
+    for (const auto& [widget, kind] : objectWidgets) shown.emplace_back(widget, state, shown.size(), kind);
 
     for (int activeLeft = object.ActiveChildCount(); const SceneObject* child : object.Children()) {
         if (activeLeft == 0) break;

@@ -1,6 +1,7 @@
 // The interface's share of a frame: touches at its start, layout at its end, and the list of what is shown on demand.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -74,6 +75,9 @@ private:
     std::vector<ShownWidget> shown;
     /// Where `shown` is sorted into, kept for its room.
     std::vector<ShownWidget> sorting;
+    /// The enabled widgets of the object that the walk is at, kept for their room. It is filled and used up before
+    /// the walk goes on below that object.
+    std::vector<std::pair<Widget*, WidgetKind>> objectWidgets;
     /// Lists what has given way too, so that it can be seen when it is clear again.
     bool isJudgingWay = false;
     std::vector<SolidWidget> solid;
