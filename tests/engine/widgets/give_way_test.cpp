@@ -23,7 +23,9 @@ struct SignStage : WidgetStage {
                       R"("Eye": {"Camera": {}, "position": [0, 0, -10]},
                          "Sign": {"scale": 0.01, "Canvas": {"space": "World", "givesWay": true},
                                   "RectTransform": {"size": [300, 100]}, "children": {"Plate": {"Image": {"color": "#FFFFFF00"}},
-                                               "Words": {"Text": {"text": "Sign"}}}},)") {
+                                               "Words": {"Text": {"text": "Sign"}}}},
+                         "Stick": {"Canvas": {"takesRoom": false},
+                                   "children": {"Knob": {"RectTransform": {"size": 300}, "Image": {}}}},)") {
         Spawn("Eye");
         sign = Spawn("Sign");
         Get<Button>("Plus").SetEnabled(false);
@@ -99,6 +101,27 @@ TEST(GiveWay, AControlTakesTheWholeAreaThatATouchLandsOnThoughItsFaceIsSmaller) 
     stage.Get<Button>("Plus").SetEnabled(true);
     stage.RunFrames();
     EXPECT_FALSE(stage.IsSignSeen()) << "within the control's reach";
+}
+
+TEST(GiveWay, WhatTheScreenDrawsSolidlyIsListedAsWellByTheWalkThatSignsGiveWayBy) {
+    SignStage stage;
+    // A screen canvas of its own that takes no room, as the joystick's, still draws solidly.
+    const Ref<SceneObject> stick = stage.Spawn("Stick");
+    stage.RunFrames();
+    const auto listed = [] {
+        std::vector<std::pair<std::array<float, 4>, const SceneObject*>> listed;
+        for (const auto& [rect, canvas] : Widgets::SolidOnScreen())
+            listed.push_back({{rect.min.x, rect.min.y, rect.max.x, rect.max.y}, canvas});
+        return listed;
+    };
+    const auto walkedOnRequest = listed();
+    EXPECT_THAT(walkedOnRequest, testing::Contains(testing::Pair(testing::_, stick.Get())));
+
+    Widgets::KeepSolidOnScreen(true);
+    stage.RunFrames();
+    const auto keptByTheFrame = listed();
+    Widgets::KeepSolidOnScreen(false);
+    EXPECT_EQ(keptByTheFrame, walkedOnRequest);
 }
 
 /// Two signs of one look, each with its name on a solid plate, the back one straight ahead, the front one nearer and
