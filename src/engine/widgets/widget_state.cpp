@@ -72,12 +72,6 @@ std::optional<Vec2> ScreenMapping::ToLocal(Vec2 screen) const {
     return Vec2(local) / local.z;
 }
 
-Rect Enclosing(const std::vector<Rect>& rects) {
-    Rect box = nothingEnclosed;
-    for (const Rect& rect : rects) box = Enclosing(box, rect);
-    return box;
-}
-
 Rect DrawnBounds::Get() {
     if (!bounds) {
         const Rect local = item.kind.isText ? static_cast<Text*>(item.widget)->TextRect() : item.state.rect;

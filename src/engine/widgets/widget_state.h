@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/widget_kind.h"
@@ -41,8 +40,6 @@ inline Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::
 inline const Rect nothingEnclosed{Vec2{INFINITY}, Vec2{-INFINITY}};
 /// The smallest rectangle around both.
 inline Rect Enclosing(Rect box, Rect rect) { return {glm::min(box.min, rect.min), glm::max(box.max, rect.max)}; }
-/// The smallest rectangle around them all; an empty one around none.
-Rect Enclosing(const std::vector<Rect>& rects);
 inline bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
 struct WidgetState {
