@@ -59,9 +59,14 @@ void MeasureDriving(Report& report) {
     const Duration played = Duration::Of([&] { game.Play(600); });
     const double gameMs = Sum(game.stats.simMs);
     report.AtLeast("a driven `auto 600`, against its game work alone", gameMs / played.realMs, 0.7, "x");
-    report.Remark(fmt::format("{:.1f} s by the clock for {:.1f} s of game work; {} hidden frames of {}",
-                              played.realMs / 1000, gameMs / 1000, game.stats.playerHiddenFrames,
-                              game.stats.simMs.size()));
+    // The driver waits for each save to reach the disk before the next frame, which costs the same however cheap the
+    // game's own work gets; what is left is the driver's own.
+    const double waitedMs = game.stats.backgroundWaitMs;
+    report.Remark(
+        fmt::format("{:.2f} s by the clock: {:.2f} s of game work, {:.2f} s waiting for saves and other "
+                    "background work, {:.2f} s of the driver's own",
+                    played.realMs / 1000, gameMs / 1000, waitedMs / 1000, (played.realMs - gameMs - waitedMs) / 1000));
+    report.Remark(fmt::format("{} hidden frames of {}", game.stats.playerHiddenFrames, game.stats.simMs.size()));
 }
 
 }  // namespace Velmora

@@ -67,7 +67,7 @@ Application& DrivenGame::App() const {
 
 void DrivenGame::RunFrame() {
     Application& running = App();
-    Engine::Get<BackgroundWork>().WaitUntilIdle();
+    stats.TimeBackgroundWait([] { Engine::Get<BackgroundWork>().WaitUntilIdle(); });
     // A frame is no whole number of ticks, and sixty of them must make exactly a second.
     const auto ticksAfter = [](int64_t frames) { return frames * TimeSpan::ticksPerSecond / framesPerSecond; };
     clock.now = clock.now + TimeSpan{ticksAfter(framesRun + 1) - ticksAfter(framesRun)};

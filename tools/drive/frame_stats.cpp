@@ -51,6 +51,12 @@ void FrameStats::TimeDrawing(const std::function<DrawStats()>& draw) {
     heaviest = {std::max(heaviest.calls, drawn.calls), std::max(heaviest.triangles, drawn.triangles)};
 }
 
+void FrameStats::TimeBackgroundWait(const std::function<void()>& wait) {
+    const double start = MillisecondsOn(CLOCK_MONOTONIC);
+    wait();
+    backgroundWaitMs += MillisecondsOn(CLOCK_MONOTONIC) - start;
+}
+
 double FrameStats::Mean(const std::vector<double>& samples) {
     return samples.empty() ? 0 : std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
 }

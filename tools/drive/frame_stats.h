@@ -20,6 +20,9 @@ struct FrameStats {
     std::vector<double> simMs, drawMs;
     /// The frames again, without the time in which the processor did other work, when they are timed so.
     std::vector<double> simThreadMs;
+    /// Milliseconds in all that the frames waited before they began for the background work to finish, which is
+    /// mostly saves reaching the disk.
+    double backgroundWaitMs = 0;
     DrawStats heaviest;
     /// Frames in which less than half of the player's body could be seen, when `DriveOptions` asks for them.
     int64_t playerHiddenFrames = 0;
@@ -28,6 +31,7 @@ struct FrameStats {
 
     void TimeFrame(const std::function<void()>& runFrame, bool timesProcessor);
     void TimeDrawing(const std::function<DrawStats()>& draw);
+    void TimeBackgroundWait(const std::function<void()>& wait);
 
     /// Both are 0 without samples. A fraction of 1 gives the largest.
     static double Mean(const std::vector<double>& samples);

@@ -176,7 +176,7 @@ const std::vector<SolidWidget>& WidgetModule::SolidOnScreen() {
     return solid;
 }
 
-std::vector<SolidWidget> Widgets::SolidOnScreen() { return Engine::Get<WidgetModule>().SolidOnScreen(); }
+const std::vector<SolidWidget>& Widgets::SolidOnScreen() { return Engine::Get<WidgetModule>().SolidOnScreen(); }
 
 void Widgets::KeepSolidOnScreen(bool keeps) { Engine::Get<WidgetModule>().keepsSolid = keeps; }
 

@@ -76,8 +76,8 @@ VisibleWidgets Visible();
 /// cheaper than `Visible`, which a host that looks for a few buttons often may ask only when this finds one.
 bool ShowsTouchableNamed(const std::function<bool(const std::string&)>& isWanted);
 /// What screen canvases draw at least half opaque, images and texts, as screen rectangles cut to their masks. Widgets
-/// in the world are left out: they stand in the scene.
-std::vector<SolidWidget> SolidOnScreen();
+/// in the world are left out: they stand in the scene. Good until the next call.
+const std::vector<SolidWidget>& SolidOnScreen();
 /// Has the end of each frame list what `SolidOnScreen` gives, from the walk that the signs give way by, for a host that
 /// asks for it after every frame. The game itself asks only now and then, and then walks for it.
 void KeepSolidOnScreen(bool keeps);

@@ -1,5 +1,6 @@
 #include "views/world/body_sight.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/input/screen.h"
@@ -153,17 +154,27 @@ float BodySight::SeenShare(const SceneObject& body, const Camera& camera) {
     uint64_t hidden = 0;
     for (const auto& [renderer, points] : lines.blockers)
         if (renderer && renderer->IsActiveAndEnabled() && SightLines::IsSolid(*renderer)) hidden |= points;
-    const std::vector<SolidWidget> covers = Widgets::SolidOnScreen();
     const Vec2 screen{Screen::Size()};
-    int seen = 0;
+    std::vector<Vec2> shown;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     for (size_t index = 0; index < lines.ownCount; index++) {
         const Vec3 place = camera.WorldToScreenPoint(lines.points[index]);
         const Vec2 point{place};
-        const bool isOnScreen = place.z > 0 && Rect{Vec2{0}, screen}.Contains(point);
-        const bool isCovered =
-            std::ranges::any_of(covers, [point](const SolidWidget& cover) { return cover.rect.Contains(point); });
-        if (!((hidden >> index) & 1) && isOnScreen && !isCovered) ++seen;
+        if (((hidden >> index) & 1) || place.z <= 0 || !Rect{Vec2{0}, screen}.Contains(point)) continue;
+        shown.push_back(point);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
     }
+    // Only what lies over the points' box can cover one of them, which leaves one or two of the screen's rectangles.
+    std::vector<Rect> covers;
+    if (!shown.empty())
+        for (const SolidWidget& cover : Widgets::SolidOnScreen())
+            if (cover.rect.min.x <= high.x && cover.rect.max.x > low.x && cover.rect.min.y <= high.y &&
+                cover.rect.max.y > low.y)
+                covers.push_back(cover.rect);
+    const auto seen = std::ranges::count_if(shown, [&](Vec2 point) {
+        return std::ranges::none_of(covers, [point](const Rect& cover) { return cover.Contains(point); });
+    });
     return static_cast<float>(seen) / lines.ownCount;
 }
 
