@@ -143,6 +143,12 @@ FrameStats DrawAgainstBare(Report& report, Vec2Int size, double limit) {
     };
     report.AtMost(fmt::format("a drawn frame at {}x{}, against the bare draw", size.x, size.y),
                   median(ours, &Duration::realMs) / median(bare, &Duration::realMs), limit, "x");
+    // Each of the game's frames is drawn right before a bare one, so their ratio changes least with what else the
+    // machine does meanwhile; its spread tells how far to trust the figure above.
+    std::vector<double> paired;
+    for (size_t place = 0; place < ours.size(); place++) paired.push_back(ours[place].realMs / bare[place].realMs);
+    report.Remark(fmt::format("frame by frame {:.2f} x, the middle half from {:.2f} to {:.2f} x", Median(paired),
+                              FrameStats::Percentile(paired, 0.25), FrameStats::Percentile(paired, 0.75)));
     describe("the game", ours);
     describe("the bare draw", bare);
     return game.stats;
