@@ -21,6 +21,10 @@ constexpr float arrivedDistance = 0.005f;
 
 NavMesh& CurrentMesh() { return Engine::Get<NavigationModule>().Mesh(); }
 
+/// At the top of the scene the local position is the world one, which spares working out a pose that the agent is
+/// about to change again.
+Vec3 PositionOf(const SceneObject& object) { return object.Parent() ? object.Position() : object.LocalPosition(); }
+
 }  // namespace
 
 void NavAgent::Describe(Fields& fields) {
@@ -53,12 +57,12 @@ bool NavAgent::Warp(Vec3 point) {
 
 void NavAgent::Place(Vec3 point) {
     position = point;
-    if (Self().Position() != point) Self().SetPosition(point);
-    leftAt = Self().Position();
+    if (PositionOf(Self()) != point) Self().SetPosition(point);
+    leftAt = PositionOf(Self());
 }
 
 void NavAgent::Settle(NavMesh& mesh) {
-    const bool wasMoved = Self().Position() != leftAt;
+    const bool wasMoved = PositionOf(Self()) != leftAt;
     if (!wasMoved && meshVersion == mesh.Version()) return;
     meshVersion = mesh.Version();
     if (wasMoved) pathVersion = -1;
