@@ -256,6 +256,26 @@ TEST(QuestGuides, LeadThroughTheStonesThatCloseOffTheOnlyStoneThatTheQuestNeeds)
         << "and, once it is mined, to the coal";
 }
 
+// A wall parts the floor. The coal nearest to him lies across it, out of reach, and he is led to the one on his side.
+// Set down across the wall, where that one is out of reach and the nearest, he is led to the other, which is no
+// longer out of reach, though the ground has not changed.
+TEST(QuestGuides, WeighAnewWhatIsOutOfReachOnceThePlayerStandsOnGroundCutOffFromWhereHeWas) {
+    Playtest game{
+        {.floor = {"c . . . . . . . . .", "x x x x x x x x x x", ". P . . . . . . . c"}, .quests = true, .content = R"({
+      "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
+                  "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
+      "TutorialChain": {"questLists": ["DigCoal"]}})"}};
+    const auto tipNear = [&](Vec3 cell) {
+        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+        return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
+               Length(WithY(arrow->TrailEnd() - cell, 0)) < 1;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return tipNear(Playtest::Cell(9, 2)); }, 3));
+
+    game.First<PlayerInputCompoennt>().owner->transform->SetPosition(Playtest::Cell(9, 0));
+    EXPECT_TRUE(game.RunUntil([&] { return tipNear(Playtest::Cell(0, 0)); }, 3));
+}
+
 // The tent sells one miner a stay. Once he has bought one there, the trail leads him out of its area, and then back in.
 TEST(QuestGuides, LeadOutOfTheTentsAreaAndBackInForEachMinerThatTheQuestStillWants) {
     Playtest game{{.floor = {". . . . . . .", ". . . T . . .", ". . . . . . .", ". . . . . . .", ". . . P . . ."},

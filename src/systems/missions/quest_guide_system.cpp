@@ -7,6 +7,7 @@
 
 #include "ecs/collider_trigger_listener.h"
 #include "engine/navigation/navigation.h"
+#include "engine/navigation/navigation_module.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -356,15 +357,38 @@ std::optional<QuestGuideSystem::FarChoice> QuestGuideSystem::StoneToMineTowards(
     return FarChoice{{stones.at(DigWay::KeyOf(*first)), *first, *walk}, true};
 }
 
+std::set<std::array<float, 3>>& QuestGuideSystem::OutOfReach(Vec3 from) {
+    const NavMesh& mesh = Engine::Get<NavigationModule>().Mesh();
+    const bool isSameGround = std::exchange(outOfReachGround, mesh.Version()) == mesh.Version();
+    if (isSameGround && from == outOfReachFrom) return outOfReach;
+    outOfReachFrom = from;
+    // Where a way starts, as the search puts it on the ground.
+    const std::optional<NavPoint> start = mesh.Nearest(from, NavMesh::pathReach);
+    const bool isSameStretch =
+        start && outOfReachStart && (start->position == *outOfReachStart || mesh.IsInSight(*start, *outOfReachStart));
+    if (!isSameGround || !isSameStretch) outOfReach.clear();
+    outOfReachStart = start ? std::optional(start->position) : std::nullopt;
+    return outOfReach;
+}
+
 std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
+    std::set<std::array<float, 3>>& unreached = OutOfReach(from);
+    if (unreached.contains({stone.x, stone.y, stone.z})) return {};
     const NavPath& path = ways.Path(from, stone);
+    // No way at all may come of where he stands, off the ground, which says nothing of the stone.
     if (path.status == NavPathStatus::Invalid || path.corners.empty()) return {};
     const Vec3 end = path.corners.back();
-    if (Distance(WithY(end, 0), WithY(stone, 0)) > REACH) return {};
-    // The nearest ground may lie on the far side of a wall.
     const Vec3 lift{0, 1, 0};
-    const std::optional<RaycastHit> hit = Physics::Linecast(end + lift, stone + lift, allLayers, QueryTriggers::Ignore);
-    if (hit && hit->collider->Self().tag == Tags::wall) return {};
+    // The nearest ground may lie on the far side of a wall.
+    const auto isWalled = [&] {
+        const std::optional<RaycastHit> hit =
+            Physics::Linecast(end + lift, stone + lift, allLayers, QueryTriggers::Ignore);
+        return hit && hit->collider->Self().tag == Tags::wall;
+    };
+    if (Distance(WithY(end, 0), WithY(stone, 0)) > REACH || isWalled()) {
+        unreached.insert({stone.x, stone.y, stone.z});
+        return {};
+    }
     return path.Length();
 }
 

@@ -9,8 +9,10 @@
 //   off every such stone, to the first stone or broken bridge on the way through them (`DigWay`).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -99,6 +101,8 @@ private:
     std::optional<FarChoice> StoneToMineTowards(Vec3 from, const Candidate& beyond);
     /// The length of the walk up to a stone; nothing when he cannot get beside it.
     std::optional<float> WalkTo(Vec3 from, Vec3 stone);
+    /// The stones that no walk from `from` gets beside, as far as they have been found out.
+    std::set<std::array<float, 3>>& OutOfReach(Vec3 from);
     bool HoldsArrow() const;
     void PointAtStone(const Candidate& stone, bool mayBorrow);
     /// `mayBorrow` lets it take the arrow from a quest's response.
@@ -121,6 +125,14 @@ private:
     DigWay digWay;
     /// Each glance weighs the walks to the same stones, which stay as they were while he stands mining.
     WayMemo ways;
+    /// Where the ground near a stone cannot be walked to, the search for the way there goes over all the ground that
+    /// can be before it gives up, and that costs the most on a large floor, where the nearest few stones are often
+    /// closed off by others. Whether a walk gets beside a stone hangs not on where it starts but on the stretch of
+    /// ground that it starts on, so a stone that was out of reach stays so while the ground stays as it was and each
+    /// start is in sight of the one before it, which keeps to the same stretch.
+    std::set<std::array<float, 3>> outOfReach;
+    int outOfReachGround = -1;
+    std::optional<Vec3> outOfReachFrom, outOfReachStart;
     float sinceGlance = 0;
     /// What was led to when none of the nearest few could be walked up to, and the time since it was looked for.
     std::optional<FarChoice> farChoice;
