@@ -374,7 +374,7 @@ std::set<std::array<float, 3>>& QuestGuideSystem::OutOfReach(Vec3 from) {
 std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
     std::set<std::array<float, 3>>& unreached = OutOfReach(from);
     if (unreached.contains({stone.x, stone.y, stone.z})) return {};
-    const NavPath& path = ways.Path(from, stone);
+    const NavPath& path = Ways().Path(from, stone);
     // No way at all may come of where he stands, off the ground, which says nothing of the stone.
     if (path.status == NavPathStatus::Invalid || path.corners.empty()) return {};
     const Vec3 end = path.corners.back();
@@ -391,6 +391,8 @@ std::optional<float> QuestGuideSystem::WalkTo(Vec3 from, Vec3 stone) {
     }
     return path.Length();
 }
+
+WayMemo& QuestGuideSystem::Ways() { return gameStat->tutorialArrow ? gameStat->tutorialArrow->Ways() : ways; }
 
 bool QuestGuideSystem::HoldsArrow() const {
     return pointed && gameStat->tutorialArrow && gameStat->tutorialArrow->Target() == pointed;

@@ -101,6 +101,8 @@ private:
     std::optional<FarChoice> StoneToMineTowards(Vec3 from, const Candidate& beyond);
     /// The length of the walk up to a stone; nothing when he cannot get beside it.
     std::optional<float> WalkTo(Vec3 from, Vec3 stone);
+    /// The arrow's, once there is one: it looks for the way to the stone led to from where he stands, as this does.
+    WayMemo& Ways();
     /// The stones that no walk from `from` gets beside, as far as they have been found out.
     std::set<std::array<float, 3>>& OutOfReach(Vec3 from);
     bool HoldsArrow() const;
@@ -123,7 +125,8 @@ private:
     std::optional<Vec2Int> target;
     std::optional<StandIns> unspawnedStones;
     DigWay digWay;
-    /// Each glance weighs the walks to the same stones, which stay as they were while he stands mining.
+    /// Each glance weighs the walks to the same stones, which stay as they were while he stands mining. Used until
+    /// there is an arrow.
     WayMemo ways;
     /// Where the ground near a stone cannot be walked to, the search for the way there goes over all the ground that
     /// can be before it gives up, and that costs the most on a large floor, where the nearest few stones are often

@@ -52,6 +52,9 @@ public:
     /// The point of the trail this far along it from the player, clamped to its ends.
     Vec3 TrailPoint(float distance) const;
     Vec3 TrailEnd() const { return trail.empty() ? Vec3{0} : trail.back(); }
+    /// The ways from the player that are known. The quest guide weighs the walks to the stones by them, the one that
+    /// it leads to among them, and so it often finds the arrow's way as he stands at the time.
+    WayMemo& Ways() { return ways; }
 
     void Describe(Fields& fields) override;
 

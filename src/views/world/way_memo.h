@@ -1,5 +1,6 @@
-// Ways across the ground from one spot, kept while the ground stays as it was. The guide and its arrow ask again and
-// again for the same ways while the player stands mining, and on a large floor each search costs much.
+// Ways across the ground from one spot, kept while the ground stays as it was. The guide and its arrow share one: they
+// ask again and again for the same ways while the player stands mining, and often for the same way in one frame, and on
+// a large floor each search costs much.
 #pragma once
 
 #include <array>
