@@ -5,6 +5,7 @@
 
 #include "base/fields.h"
 #include "engine/navigation/navigation.h"
+#include "engine/navigation/navigation_module.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -159,8 +160,11 @@ void TutorialArrow::LateUpdate() {
 void TutorialArrow::Aim() {
     sinceRoute += Time::DeltaTime();
     const Vec3 from = origin->Position(), to = (landing ? landing : target)->Position();
-    if (route.empty() || sinceRoute >= ROUTE_SECONDS || Distance(from, routeFrom) > ROUTE_MOVE ||
-        Distance(to, routeTo) > 0.05f)
+    // A search costs much on a large floor, and one that the memo answers little: a way that the quest guide has just
+    // found from where he stands is taken at once, and while he walks along the way there is no need for another.
+    const bool isKnown = from != routeFrom && ways.Knows(from, to);
+    if (route.empty() || sinceRoute >= ROUTE_SECONDS || Distance(to, routeTo) > 0.05f || isKnown ||
+        (Distance(from, keptFrom) > ROUTE_MOVE && !KeepsToRoute(from)))
         FindRoute();
     // Between two searches the trail's tail keeps to the player's feet.
     corners.assign(route.begin(), route.end());
@@ -180,8 +184,9 @@ void TutorialArrow::Aim() {
 }
 
 void TutorialArrow::FindRoute() {
-    routeFrom = origin->Position();
+    routeFrom = keptFrom = origin->Position();
     routeTo = (landing ? landing : target)->Position();
+    routeGround = Engine::Get<NavigationModule>().Mesh().Version();
     sinceRoute = 0;
     const NavPath& path = ways.Path(routeFrom, routeTo);
     // Off the walkable ground, as in a scene without a floor, the way is straight.
@@ -201,6 +206,16 @@ void TutorialArrow::FindRoute() {
         if (const std::optional<Vec3> ground = Navigation::SamplePosition(beyond, 0.05f))
             route.push_back(WithY(*ground, route.back().y));
     }
+}
+
+bool TutorialArrow::KeepsToRoute(Vec3 from) {
+    const NavMesh& mesh = Engine::Get<NavigationModule>().Mesh();
+    if (route.size() < 2 || mesh.Version() != routeGround) return false;
+    const std::optional<NavPoint> feet = mesh.Nearest(from, NavMesh::pathReach);
+    if (!feet || !mesh.IsInSight(*feet, route[1])) return false;
+    if (route.size() > 2 && mesh.IsInSight(*feet, route[2])) return false;
+    keptFrom = from;
+    return true;
 }
 
 void TutorialArrow::LayRibbon() { ribbon->SetGeometry(ribbonMesher.Lay(trail, ribbonWidth, ribbonHeight)); }

@@ -17,7 +17,8 @@ class MeshRenderer;
 class TutorialArrow final : public Behaviour {
 public:
     static constexpr float TRANSITION_DURATION = 0.5f;
-    /// How often the way is looked for again; sooner when the player has moved this far.
+    /// How often the way is looked for again; sooner when the player has moved this far and the way found no longer
+    /// holds from where he stands, or when the way from there is already known.
     static constexpr float ROUTE_SECONDS = 0.25f;
     static constexpr float ROUTE_MOVE = 0.5f;
 
@@ -63,6 +64,9 @@ private:
     void LateUpdate() override;
     void Aim();
     void FindRoute();
+    /// Whether the way found still holds from here: the ground is as it was, and he can walk straight to its next
+    /// corner but not yet to the one after it, where a new search would go.
+    bool KeepsToRoute(Vec3 from);
     void LayRibbon();
     void PlaceChevrons();
     Routine FadeIE(bool isIn, std::function<void()> onFinished);
@@ -70,9 +74,12 @@ private:
     Ref<Transform> origin;
     Ref<Transform> target;
     Ref<Transform> landing;
-    /// The corners of the way as last found, and where its ends stood then.
+    /// The corners of the way as last found, where its ends stood then and the version of the ground it was found on.
     std::vector<Vec3> route;
     Vec3 routeFrom{0}, routeTo{0};
+    int routeGround = -1;
+    /// Where he stood when the way was last found to hold.
+    Vec3 keptFrom{0};
     float sinceRoute = 0;
     /// The way is looked for again and again while the player stands still, and it changes only with the ground.
     WayMemo ways;

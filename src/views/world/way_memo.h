@@ -15,6 +15,8 @@ public:
     /// What `Navigation::CalculatePath` finds, searched again only when `from` or the ground differs from when the ways
     /// kept were found. It holds until the next call.
     const NavPath& Path(Vec3 from, Vec3 to);
+    /// Whether `Path` would answer without a search.
+    bool Knows(Vec3 from, Vec3 to) const;
 
 private:
     Vec3 from{0};
