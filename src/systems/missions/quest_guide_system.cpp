@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <ranges>
 
@@ -283,18 +284,25 @@ std::optional<QuestGuideSystem::Candidate> QuestGuideSystem::NearestReachable(st
     // that would keep it as the target; and once the walk to the target is known, another stone takes over only with
     // a walk shorter than that by the margin, so one that cannot be is spared too.
     const std::optional<Vec3> start = Navigation::PathStart(from);
-    for (Candidate& candidate : candidates | std::views::take(REACH_CANDIDATES)) {
+    const auto weigh = [&](Candidate& candidate) {
         const bool isTarget = target == candidate.cell;
         float longest =
             best ? best->distance + (isTarget ? RETARGET_MARGIN : 0) : std::numeric_limits<float>::infinity();
         if (current && !isTarget) longest = std::min(longest, current->distance - RETARGET_MARGIN);
-        if (start && Length(WithY(candidate.position - *start, 0)) - REACH > longest + 1e-3f) continue;
+        if (start && Length(WithY(candidate.position - *start, 0)) - REACH > longest + 1e-3f) return;
         const std::optional<float> walk = WalkTo(from, candidate.position);
-        if (!walk) continue;
+        if (!walk) return;
         candidate.distance = *walk;
         if (!best || candidate.distance < best->distance) best = candidate;
         if (isTarget) current = candidate;
-    }
+    };
+    // The target is weighed first, so that the others are weighed against it from the start. That leaves the choice as
+    // it would be in their order: a stone that it spares has a walk longer than the target's less the margin, and so
+    // would not take over from it, and one whose walk is as short as the target's would leave the target as it is.
+    const auto nearest = candidates | std::views::take(REACH_CANDIDATES);
+    const auto isTarget = [&](const Candidate& candidate) { return target == candidate.cell; };
+    for (Candidate& candidate : nearest | std::views::filter(isTarget)) weigh(candidate);
+    for (Candidate& candidate : nearest | std::views::filter(std::not_fn(isTarget))) weigh(candidate);
     if (current && best && current->distance <= best->distance + RETARGET_MARGIN) return current;
     if (best) return best;
     if (candidates.empty()) return {};
