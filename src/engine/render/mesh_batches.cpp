@@ -48,8 +48,14 @@ void MeshBatches::Geometry::Upload(GLenum usage) {
 }
 
 MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
+    // Meshes that code makes come and go; the copies of those that are gone go once there are many. Until then one
+    // that is gone may lie where a new mesh has been made, and is no copy of that one.
+    if (cache.size() >= pruneAt) {
+        std::erase_if(cache, [](const auto& entry) { return !entry.second->mesh; });
+        pruneAt = 2 * cache.size() + 64;
+    }
     std::unique_ptr<CachedMesh>& cached = cache[&mesh];
-    if (cached && cached->revision == mesh.Revision()) return *cached;
+    if (cached && cached->mesh == &mesh && cached->revision == mesh.Revision()) return *cached;
     cached = std::make_unique<CachedMesh>();
     for (const MeshVertex& vertex : mesh.Geometry().vertices) {
         cached->vertices.push_back({vertex.position,
@@ -66,7 +72,6 @@ MeshBatches::CachedMesh& MeshBatches::Cached(Mesh& mesh) {
 }
 
 void MeshBatches::Build(DrawList& list, QuadAtlas& atlas) {
-    std::erase_if(cache, [](const auto& entry) { return !entry.second->mesh; });
     list.Sort();
     batches.clear();
     instances.assign(1, {});

@@ -78,6 +78,7 @@ private:
     void Bind(Geometry& geometry, size_t firstInstance) const;
 
     std::unordered_map<const Mesh*, std::unique_ptr<CachedMesh>> cache;
+    size_t pruneAt = 64;
     std::vector<Batch> batches;
     /// The first leaves vertices as they are, for the merged geometry.
     std::vector<Instance> instances;
