@@ -25,12 +25,22 @@
 namespace Velmora {
 namespace {
 
-// The copper is nearer, but the quest asks for coal.
-struct QuestGuide : testing::Test {
-    Playtest game{{.floor = {"P . . . . . . 1 . . . c", ". . . . . . . . . . . ."}, .quests = true, .content = R"({
+/// A quest for one piece of coal, the only one of its chain.
+constexpr const char* digOneCoal = R"({
       "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
                   "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
-      "TutorialChain": {"questLists": ["DigCoal"]}})"}};
+      "TutorialChain": {"questLists": ["DigCoal"]}})";
+
+/// Whether the arrow shows, and its trail ends within a unit of the cell.
+bool IsTipNear(const Playtest& game, Vec3 cell) {
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    return arrow && arrow->Self().IsActiveSelf() && arrow->Target() && Length(WithY(arrow->TrailEnd() - cell, 0)) < 1;
+}
+
+// The copper is nearer, but the quest asks for coal.
+struct QuestGuide : testing::Test {
+    Playtest game{
+        {.floor = {"P . . . . . . 1 . . . c", ". . . . . . . . . . . ."}, .quests = true, .content = digOneCoal}};
 
     bool IsShown() const {
         const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
@@ -233,15 +243,8 @@ TEST(QuestGuides, LeadToTheWorkshopForAPurchaseThatThePlayerCanPayFor) {
 TEST(QuestGuides, LeadThroughTheStonesThatCloseOffTheOnlyStoneThatTheQuestNeeds) {
     Playtest game{{.floor = {"x x x x x x x", "x . . c . . x", "x x 1 1 1 x x", ". . . . . . .", ". . . P . . ."},
                    .quests = true,
-                   .content = R"({
-      "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
-                  "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
-      "TutorialChain": {"questLists": ["DigCoal"]}})"}};
-    const auto tipNear = [&](Vec3 cell) {
-        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
-        return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
-               Length(WithY(arrow->TrailEnd() - cell, 0)) < 1;
-    };
+                   .content = digOneCoal}};
+    const auto tipNear = [&](Vec3 cell) { return IsTipNear(game, cell); };
     const auto copperTip = [&] {
         for (int column = 2; column <= 4; ++column)
             if (tipNear(Playtest::Cell(column, 2))) return column;
@@ -260,16 +263,10 @@ TEST(QuestGuides, LeadThroughTheStonesThatCloseOffTheOnlyStoneThatTheQuestNeeds)
 // Set down across the wall, where that one is out of reach and the nearest, he is led to the other, which is no
 // longer out of reach, though the ground has not changed.
 TEST(QuestGuides, WeighAnewWhatIsOutOfReachOnceThePlayerStandsOnGroundCutOffFromWhereHeWas) {
-    Playtest game{
-        {.floor = {"c . . . . . . . . .", "x x x x x x x x x x", ". P . . . . . . . c"}, .quests = true, .content = R"({
-      "DigCoal": {"type": "TutorialQuestDefinition", "id": "dig_coal", "description": "Dig coal", "goalCount": 1,
-                  "missionCountTypeAttribute": {"type": "MissionCount_BrakeBlock", "dropItem": ["Coal"]}},
-      "TutorialChain": {"questLists": ["DigCoal"]}})"}};
-    const auto tipNear = [&](Vec3 cell) {
-        const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
-        return arrow && arrow->Self().IsActiveSelf() && arrow->Target() &&
-               Length(WithY(arrow->TrailEnd() - cell, 0)) < 1;
-    };
+    Playtest game{{.floor = {"c . . . . . . . . .", "x x x x x x x x x x", ". P . . . . . . . c"},
+                   .quests = true,
+                   .content = digOneCoal}};
+    const auto tipNear = [&](Vec3 cell) { return IsTipNear(game, cell); };
     ASSERT_TRUE(game.RunUntil([&] { return tipNear(Playtest::Cell(9, 2)); }, 3));
 
     game.First<PlayerInputCompoennt>().owner->transform->SetPosition(Playtest::Cell(9, 0));
