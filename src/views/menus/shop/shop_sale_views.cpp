@@ -15,10 +15,13 @@ void ShopSaleButton::SetupUI(Ref<Sprite> icon, std::function<std::string()> getT
 }
 
 Routine ShopSaleButton::CountDownIE(std::function<std::string()> getTimer) {
+    // The countdown shows whole seconds at most, and a tenth of one late is not seen; asking each frame cost as much
+    // as a system.
+    constexpr float readEvery = 0.1f;
     while (getTimer) {
         timerText->text = getTimer();
         if (timerText->text.empty()) break;
-        co_await NextFrame();
+        co_await WaitRealSeconds(readEvery);
     }
     Destroy(GetSceneObject());
 }
