@@ -89,31 +89,46 @@ bool IsAimedAt(const Playtest& game, const Collider& pad) {
 }
 
 /// The solid things that one who walks along the trail runs into: his breadth, at the height of his middle.
-std::vector<std::string> CrossedBy(const TutorialArrow& arrow) {
+std::vector<std::string> CrossedBy(const TutorialArrow& arrow, float breadth = 0.4f) {
     std::vector<std::string> crossed;
     for (float along = 0; along < arrow.TrailLength(); along += 0.1f)
         for (const Ref<Collider>& hit :
-             Physics::OverlapSphere(arrow.TrailPoint(along) + Vec3{0, 1, 0}, 0.4f, allLayers, QueryTriggers::Ignore))
+             Physics::OverlapSphere(arrow.TrailPoint(along) + Vec3{0, 1, 0}, breadth, allLayers, QueryTriggers::Ignore))
             if (hit->Self().tag != Tags::player) crossed.push_back(hit->Self().name);
     return crossed;
 }
 
-// Behind the workshop, whose pad lies on its far side.
-TEST(GuideTrail, BendsAroundWhatStandsInTheWayAndEndsOnThePad) {
-    Playtest game{{.floor = {". . . . . . .", ". . . P . . .", ". . . . . . .", ". . . U . . .", ". . . . . . .",
-                             ". . . . . . ."},
-                   .quests = true,
-                   .content = R"({
+/// He stands behind the workshop, whose pad lies on its far side, and a quest sends him to that pad.
+const PlaytestSetup behindTheWorkshop{
+    .floor = {". . . . . . .", ". . . P . . .", ". . . . . . .", ". . . U . . .", ". . . . . . .", ". . . . . . ."},
+    .quests = true,
+    .content = R"({
       "Pickaxe": {"type": "TutorialQuestDefinition", "id": "pickaxe", "description": "Pickaxe", "goalCount": 1,
                   "missionCountTypeAttribute": {"type": "MissionCount_Upgrade", "upgradeType": "PlayerPickaxe"},
                   "isUseTutorialArrow": true, "actOnStarted": {"TQResponse_LookUpgradeArea": {}}},
-      "TutorialChain": {"questLists": ["Pickaxe"]}})"}};
+      "TutorialChain": {"questLists": ["Pickaxe"]}})"};
+
+TEST(GuideTrail, BendsAroundWhatStandsInTheWayAndEndsOnThePad) {
+    Playtest game{behindTheWorkshop};
     game.Wait(2);
     const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
     ASSERT_TRUE(arrow && arrow->Target());
     EXPECT_TRUE(IsAimedAt(game, *game.First<UpgradeAreaComponent>().collider));
     EXPECT_GT(arrow->Trail().size(), 2u) << "it bends";
     EXPECT_THAT(CrossedBy(*arrow), testing::IsEmpty());
+}
+
+// Between its searches the trail keeps to the way it found while he walks along it. Set down beside the workshop,
+// where the way's next bend lies out of sight behind it, he is shown a way from there at once, not one through it.
+TEST(GuideTrail, IsFoundAnewAtOnceWhereTheWaysNextBendIsOutOfSight) {
+    Playtest game{behindTheWorkshop};
+    game.Wait(2);
+    const Ref<TutorialArrow> arrow = game.Stat().tutorialArrow;
+    ASSERT_TRUE(arrow && arrow->Target());
+    game.First<PlayerInputCompoennt>().owner->transform->SetPosition(Playtest::Cell(5, 3) + Vec3{0.5f, 0, 1.5f});
+    game.RunFrames(1);
+    // The new way passes the workshop's corner closer than his breadth, so only the trail's own line is held to it.
+    EXPECT_THAT(CrossedBy(*arrow, 0.05f), testing::IsEmpty());
 }
 
 /// Holds a finger on the screen and turns it toward a point a little way along the trail, as one who only follows it
