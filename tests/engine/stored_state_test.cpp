@@ -6,6 +6,7 @@
 #include <numeric>
 #include <thread>
 
+#include "base/task.h"
 #include "engine/platform/background_work.h"
 #include "engine/platform/preferences.h"
 #include "support/test_store.h"
@@ -60,6 +61,28 @@ TEST(BackgroundWork, KeepsOrderWithinALaneAndDeliversInAFrameWhileAnotherLaneIsS
     EXPECT_EQ(told, "abc");
     EXPECT_THAT(engine.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
     server.set_value();
+}
+
+/// Gives a job at the start of the next frame, as a task that goes on then may, and waits until it is done, as a quick
+/// lane may have it done before the frame's results arrive.
+Task<> GiveAJobAtTheStartOfTheNextFrame(std::string* told) {
+    co_await NextFrame();
+    BackgroundWork& work = Engine::Get<BackgroundWork>();
+    work.Run(WorkLane::Files, [] {}, [told] { *told += "done"; });
+    work.WaitUntilIdle(WorkLane::Files);
+}
+
+// Whether a job given early in a frame is told of in that frame must not hang on how quick the lane's thread is, or a
+// host that waits for the work before each frame would not play the same on a busy machine.
+TEST(BackgroundWork, TellsOfAJobGivenInAFrameInTheNextEvenWhenItIsDoneAtOnce) {
+    TestEngine engine;
+    std::string told;
+    const Task<> giving = GiveAJobAtTheStartOfTheNextFrame(&told);
+    engine.RunFrames();
+    ASSERT_TRUE(giving.IsDone());
+    EXPECT_EQ(told, "");
+    engine.RunFrames();
+    EXPECT_EQ(told, "done");
 }
 
 // A wait takes the jobs that the lane's thread has not begun, and both must never run two at once or out of turn.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/time.h"
 
 namespace Velmora {
 
@@ -15,6 +16,8 @@ public:
         std::function<void()> work;
         std::function<void()> then;
         std::exception_ptr failure;
+        /// The frame in which it was given.
+        int64_t frame = 0;
     };
 
     ~Worker() {
@@ -44,9 +47,14 @@ public:
         }
     }
 
-    std::list<Job> TakeDone() {
+    /// The done jobs given before this frame. They are done in the order given, so those are the first.
+    std::list<Job> TakeDone(int64_t givenBefore) {
         const std::lock_guard lock(mutex);
-        return std::exchange(done, {});
+        auto end = done.begin();
+        while (end != done.end() && end->frame < givenBefore) ++end;
+        std::list<Job> taken;
+        taken.splice(taken.end(), done, done.begin(), end);
+        return taken;
     }
 
 private:
@@ -91,7 +99,7 @@ BackgroundWork::~BackgroundWork() = default;
 void BackgroundWork::Run(WorkLane lane, std::function<void()> work, std::function<void()> then) {
     auto& worker = workers[static_cast<size_t>(lane)];
     if (!worker) worker = std::make_unique<Worker>();
-    worker->Add({std::move(work), std::move(then), nullptr});
+    worker->Add({std::move(work), std::move(then), nullptr, Time::FrameCount()});
 }
 
 void BackgroundWork::WaitUntilIdle() {
@@ -103,11 +111,18 @@ void BackgroundWork::WaitUntilIdle(WorkLane lane) {
     if (const auto& worker = workers[static_cast<size_t>(lane)]) worker->WaitUntilIdle();
 }
 
-void BackgroundWork::DeliverResults() {
+void BackgroundWork::DeliverResults() { DeliverGivenBefore(INT64_MAX); }
+
+// A job given earlier in this frame, by a task that went on before it, may or may not be done by now, as the lane's
+// thread happens to run: it waits for the next frame either way, so that a host which waits for the work before each
+// frame plays the same however busy the machine is.
+void BackgroundWork::BeginFrame() { DeliverGivenBefore(Time::FrameCount()); }
+
+void BackgroundWork::DeliverGivenBefore(int64_t frame) {
     // All are taken first: a job that one of them starts must not depend on luck to be delivered in this frame.
     std::list<Worker::Job> done;
     for (const auto& worker : workers)
-        if (worker) done.splice(done.end(), worker->TakeDone());
+        if (worker) done.splice(done.end(), worker->TakeDone(frame));
     for (const Worker::Job& job : done) {
         if (job.failure) Log::Exception(job.failure);
         if (job.then) Log::Guard(job.then);

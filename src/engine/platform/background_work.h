@@ -32,9 +32,12 @@ public:
     /// Runs what follows from the jobs done so far. A host calls this after its last wait, to hear of late failures.
     void DeliverResults();
 
-    void BeginFrame() override { DeliverResults(); }
+    /// Runs what follows from the jobs done that were given in earlier frames.
+    void BeginFrame() override;
 
 private:
+    void DeliverGivenBefore(int64_t frame);
+
     class Worker;
     std::array<std::unique_ptr<Worker>, 2> workers;
 };
