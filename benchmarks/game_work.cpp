@@ -1,4 +1,5 @@
 // The game's own work in a frame, along the campaign as a player meets it, and what driving it adds.
+#include "instruction_marks.h"
 #include "measured_game.h"
 #include "measurements.h"
 #include "model/definitions/floor_definition.h"
@@ -26,13 +27,17 @@ void MeasureGameWork(Report& report) {
     game.WaitUntilReady();
     const std::string first = game.Floor()->id;
     game.stats = {};
+    StartCounting();
     game.Play(3600, "next-floor");
     const FrameStats onFirst = game.stats;
+    StopCounting(fmt::format("first floor {}, {} frames", first, onFirst.simMs.size()));
     for (int change = 1; change < floorChanges; change++) game.Play(3600, "next-floor");
     const std::string reached = game.Floor()->id;
     game.stats = {};
+    StartCounting();
     game.Play(300);
     const FrameStats onReached = game.stats;
+    StopCounting(fmt::format("reached floor {}, {} frames", reached, onReached.simMs.size()));
 
     const double firstMs = FrameStats::Mean(onFirst.simMs);
     report.AtLeast("game work on the first floor, against real time", frameMs / firstMs, 250, "x");
