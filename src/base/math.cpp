@@ -1,5 +1,8 @@
 #include "base/math.h"
 
+// For sincosf, which the C library declares there.
+#include <math.h>
+
 namespace Velmora {
 namespace {
 
@@ -49,9 +52,14 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Euler(Vec3 degrees) {
-    const Vec3 radians = degrees * degreesToRadians;
-    return glm::angleAxis(radians.y, Axis::up) * glm::angleAxis(radians.x, Axis::right) *
-           glm::angleAxis(radians.z, Axis::forward);
+    // The turn about the up axis, then about the right axis and then about the forward axis, multiplied out: animation
+    // writes rotations by their angles many times a frame, and the product of three turns, each with a sine and a
+    // cosine of its own, cost three times as much.
+    Vec3 sine, cosine;
+    for (int axis = 0; axis < 3; ++axis) ::sincosf(degrees[axis] * degreesToRadians * 0.5f, &sine[axis], &cosine[axis]);
+    const Vec3 s = sine, c = cosine;
+    return {c.y * c.x * c.z + s.y * s.x * s.z, c.y * s.x * c.z + s.y * c.x * s.z, s.y * c.x * c.z - c.y * s.x * s.z,
+            c.y * c.x * s.z - s.y * s.x * c.z};
 }
 
 Vec3 EulerAngles(Quat rotation) {

@@ -17,6 +17,15 @@ TEST(Rotations, AreLeftHandedAndSurviveTheTripThroughAngles) {
     EXPECT_EQ(LookRotation(Vec3(0)), noRotation);
 }
 
+TEST(Rotations, ByAnglesTurnAboutUpThenRightThenForward) {
+    for (const Vec3& angles : {Vec3{10, 200, 30}, {-75, 33, -160}, {0, 0, 720.5f}, {89.9f, -270, 12}}) {
+        const Quat turns =
+            AngleAxis(angles.y, Axis::up) * AngleAxis(angles.x, Axis::right) * AngleAxis(angles.z, Axis::forward);
+        const Quat byAngles = Euler(angles);
+        for (int part = 0; part < 4; ++part) EXPECT_NEAR(byAngles[part], turns[part], 1e-6f) << angles.x;
+    }
+}
+
 TEST(DateTime, KnowsTheCalendarAndItsEnds) {
     const DateTime monday = DateTime::Parse("2027-01-04 09:00:00").value();
     EXPECT_EQ(monday.Weekday(), DayOfWeek::Monday);
