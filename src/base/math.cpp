@@ -54,7 +54,7 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 Quat Euler(Vec3 degrees) {
     // The turn about the up axis, then about the right axis and then about the forward axis, multiplied out: animation
     // writes rotations by their angles many times a frame, and the product of three turns, each with a sine and a
-    // cosine of its own, cost three times as much.
+    // cosine of its own, cost nearly twice as much.
     Vec3 sine, cosine;
     for (int axis = 0; axis < 3; ++axis) ::sincosf(degrees[axis] * degreesToRadians * 0.5f, &sine[axis], &cosine[axis]);
     const Vec3 s = sine, c = cosine;
