@@ -49,12 +49,19 @@ bool Bender::Holds(Ref<Transform> target) const {
 }
 
 void Bender::UpdateBendPos() {
+    // A row bends as far in every column, so its bend and its turn are worked out once: a full pack has many columns,
+    // and the stack bends in every frame that its carrier starts or stops.
+    rowBends.clear();
+    for (int row = 0; row < std::min<int>(maxRowCount, std::ssize(slots)); ++row) {
+        const float bend = bendCurve.Evaluate(static_cast<float>(row) / static_cast<float>(maxRowCount)) * bendForce;
+        rowBends.push_back({bend, Euler(CalculateBendRot(bend, bendRotZ))});
+    }
     for (int index = 0; index < std::ssize(slots); ++index) {
         const int row = index % maxRowCount;
-        const float bend = bendCurve.Evaluate(static_cast<float>(row) / static_cast<float>(maxRowCount)) * bendForce;
+        const auto [bend, turn] = rowBends[row];
         slots[index]->SetLocalPosition(
             CalculateBendPos(index / maxRowCount, row, bend, bendPos, spacing, bendPosYType, bendPosZType));
-        slots[index]->SetLocalEulerAngles(CalculateBendRot(bend, bendRotZ));
+        slots[index]->SetLocalRotation(turn);
     }
 }
 

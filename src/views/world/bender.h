@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/curve.h"
 #include "base/fields.h"
@@ -62,6 +64,9 @@ public:
 
 private:
     void OnStart() override;
+
+    /// Each row's bend and turn, kept for their room.
+    std::vector<std::pair<float, Quat>> rowBends;
 };
 
 /// Eases between two poses: A while the carrier moves, and B while it stands.
