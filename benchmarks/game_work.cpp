@@ -51,6 +51,10 @@ void MeasureGameWork(Report& report) {
                   "x");
     report.Remark(fmt::format("{:.3f} ms a frame on {}; processor time {:.3f} against {:.3f} ms", reachedMs, reached,
                               FrameStats::Mean(onReached.simThreadMs), FrameStats::Mean(onFirst.simThreadMs)));
+    // The first floor starts nearly empty and fills as it is played: against its last minute, what is left is what
+    // the later floor holds beyond what a full first floor does.
+    report.Remark(
+        fmt::format("against the first floor's last minute: {:.2f} x", reachedMs / MinuteMean(onFirst.simMs, true)));
 }
 
 void MeasureDriving(Report& report) {
