@@ -11,7 +11,7 @@ namespace Velmora {
 namespace {
 
 /// Spare room around a collider that has moved, so that its next few moves leave the tree alone.
-constexpr float slack = 0.25f;
+constexpr float slack = 0.5f;
 
 struct Gatherer : btDbvt::ICollide {
     explicit Gatherer(std::vector<int>& found) : found(found) { found.clear(); }
