@@ -50,7 +50,7 @@ bool Bender::Holds(Ref<Transform> target) const {
 
 void Bender::UpdateBendPos() {
     // A row bends as far in every column, so its bend and its turn are worked out once: a full pack has many columns,
-    // and the stack bends in every frame that its carrier starts or stops.
+    // and the stack bends anew in each frame while its carrier starts or stops.
     rowBends.clear();
     for (int row = 0; row < std::min<int>(maxRowCount, std::ssize(slots)); ++row) {
         const float bend = bendCurve.Evaluate(static_cast<float>(row) / static_cast<float>(maxRowCount)) * bendForce;
