@@ -27,6 +27,12 @@ bool Includes(const std::vector<MeshPiece>& pieces, const Mesh* wanted, std::set
     });
 }
 
+void CheckTriangles(const MeshGeometry& geometry) {
+    const auto isMissing = [&](uint32_t index) { return index >= geometry.vertices.size(); };
+    if (geometry.indices.size() % 3 != 0 || std::ranges::any_of(geometry.indices, isMissing))
+        throw std::invalid_argument("A mesh's indices must make whole triangles of its vertices");
+}
+
 }  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
@@ -50,11 +56,19 @@ const Bounds& Mesh::LocalBounds() {
     return bounds;
 }
 
-void Mesh::SetGeometry(MeshGeometry replacement) {
-    const auto isMissing = [&](uint32_t index) { return index >= replacement.vertices.size(); };
-    if (replacement.indices.size() % 3 != 0 || std::ranges::any_of(replacement.indices, isMissing))
-        throw std::invalid_argument("A mesh's indices must make whole triangles of its vertices");
+void Mesh::SetGeometry(const MeshGeometry& replacement) {
+    CheckTriangles(replacement);
+    geometry = replacement;
+    Renew();
+}
+
+void Mesh::SetGeometry(MeshGeometry&& replacement) {
+    CheckTriangles(replacement);
     geometry = std::move(replacement);
+    Renew();
+}
+
+void Mesh::Renew() {
     revision++;
     const Vec3 first = geometry.vertices.empty() ? Vec3{0} : geometry.vertices.front().position;
     bounds = {first, first};

@@ -50,8 +50,10 @@ public:
     /// Meshes the recipe at the first call.
     const MeshGeometry& Geometry();
     const Bounds& LocalBounds();
-    /// Throws for an index without a vertex.
-    void SetGeometry(MeshGeometry replacement);
+    /// Throws for an index without a vertex. A copy goes into the room that the geometry before it had, which spares
+    /// a mesh that is laid anew in every frame, such as the guide's ribbon, the memory's coming and going.
+    void SetGeometry(const MeshGeometry& replacement);
+    void SetGeometry(MeshGeometry&& replacement);
     /// Changes whenever the geometry does.
     int Revision() const { return revision; }
 
@@ -59,6 +61,9 @@ public:
     void Validate(std::vector<std::string>& problems) override;
 
 private:
+    /// Marks the geometry as new and bounds it.
+    void Renew();
+
     MeshGeometry geometry;
     Bounds bounds;
     int revision = 0;
