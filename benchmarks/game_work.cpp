@@ -9,6 +9,8 @@ namespace {
 
 constexpr int floorChanges = 6;
 constexpr double frameMs = 1000.0 * DrivenGame::frameSeconds;
+/// How many times faster than real time the game's own work must run on the first floor.
+constexpr double leastSpeedUp = 250;
 
 double Sum(const std::vector<double>& samples) { return FrameStats::Mean(samples) * samples.size(); }
 
@@ -40,7 +42,7 @@ void MeasureGameWork(Report& report) {
     StopCounting(fmt::format("reached floor {}, {} frames", reached, onReached.simMs.size()));
 
     const double firstMs = FrameStats::Mean(onFirst.simMs);
-    report.AtLeast("game work on the first floor, against real time", frameMs / firstMs, 250, "x");
+    report.AtLeast("game work on the first floor, against real time", frameMs / firstMs, leastSpeedUp, "x");
     report.Remark(fmt::format("{:.3f} ms a frame over {} frames on {}; processor time {:.3f} ms", firstMs,
                               onFirst.simMs.size(), first, FrameStats::Mean(onFirst.simThreadMs)));
     // What grows as a floor fills, such as a walk over what the player carries, shows here first.
@@ -75,6 +77,11 @@ void MeasureDriving(Report& report) {
         fmt::format("{:.2f} s by the clock: {:.2f} s of game work, {:.2f} s waiting for saves and other "
                     "background work, {:.2f} s of the driver's own",
                     played.realMs / 1000, gameMs / 1000, waitedMs / 1000, (played.realMs - gameMs - waitedMs) / 1000));
+    // The waits stay as the game's own work gets cheaper, so the two targets pull apart: what this one would give with
+    // the game's work at the first floor's target.
+    const double targetMs = frameMs / leastSpeedUp * game.stats.simMs.size();
+    report.Remark(fmt::format("with the game's work at {:.0f} times real time: {:.2f} x", leastSpeedUp,
+                              targetMs / (targetMs + played.realMs - gameMs)));
     report.Remark(fmt::format("{} hidden frames of {}", game.stats.playerHiddenFrames, game.stats.simMs.size()));
 }
 
