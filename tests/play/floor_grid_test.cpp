@@ -107,6 +107,37 @@ TEST(FloorGeneration, FarCellsBlockPathsBeforeTheySpawnAndSpawnOnceAsTheCameraNe
     EXPECT_TRUE(canPass());
 }
 
+TEST(FloorGeneration, APassThatKnowsWhereTheCellsStandSpawnsWhatAPassOverEveryCellWouldInItsOrder) {
+    Playtest game{{.floor = {"P o . o . o", "o . o . o .", ". o . o . o", "o . o . o ."}, .content = props}};
+    const FloorGrid& grid = *game.Hub().getCurrentFloorDefinition()->floorGrid;
+    const auto proxies = [&] {
+        return FloorGridGenerator::GenerateProxyGrid(SceneObject::Create("Cells"), grid.mainGrid, {2, 1, 2});
+    };
+    const ProxyCells walked = proxies(), placed = proxies();
+    const ProxyCellPlaces places(placed);
+    const auto spawn = [](const ProxyCells& cells, MinMax x, MinMax z, const ProxyCellPlaces* at) {
+        std::vector<Vec2Int> spawned;
+        for (const auto& cell : FloorGridGenerator::GenerateUnspawnedProxyCells({cells, x, z, at}))
+            spawned.push_back(cell->gridPos);
+        return spawned;
+    };
+    // Passes one after the other, as the camera moves: bounds between the cells, bounds on them, which leave them
+    // out, and then the whole floor, which spawns only what is left.
+    const Vec3 first = Playtest::Cell(0, 0), last = Playtest::Cell(5, 3), step = Playtest::Cell(1, 1) - first;
+    const MinMax between{first.x + step.x / 2, Playtest::Cell(3, 0).x + step.x / 2};
+    const MinMax betweenRows{std::min(first.z, last.z) - step.x / 2, std::max(first.z, last.z) - step.x / 2};
+    const MinMax onCells{Playtest::Cell(2, 0).x, last.x}, onRows{std::min(first.z, last.z), std::max(first.z, last.z)};
+    const MinMax everyX{first.x - step.x, last.x + step.x}, everyZ{onRows.min - step.x, onRows.max + step.x};
+    size_t spawnedCount = 0;
+    for (const auto& [x, z] : {std::pair{between, betweenRows}, {onCells, onRows}, {everyX, everyZ}}) {
+        const std::vector<Vec2Int> expected = spawn(walked, x, z, nullptr);
+        EXPECT_EQ(spawn(placed, x, z, &places), expected);
+        EXPECT_FALSE(expected.empty());
+        spawnedCount += expected.size();
+    }
+    EXPECT_EQ(spawnedCount, walked.size());
+}
+
 TEST(Walking, GoesRoundObstaclesAndOverBridgesButNeverOffTheGround) {
     Playtest game{{.floor = {"P o . ~ . # .", ". o . ~ o", ". . . b ."}, .content = props}};
     game.Walk(Playtest::Cell(2, 0));

@@ -42,6 +42,9 @@ void FloorGridGenerator::GenerateProxyGrids(const FloorGrid& floorGrid) {
     groundProxyGrid = GenerateProxyGrid(groundGridParent, floorGrid.groundGrid, cellSize);
     surfaceProxyGrid = GenerateProxyGrid(surfaceGridParent, floorGrid.surfaceGrid, cellSize);
     mainProxyGrid = GenerateProxyGrid(mainGridParent, floorGrid.mainGrid, cellSize);
+    groundPlaces = ProxyCellPlaces(groundProxyGrid);
+    surfacePlaces = ProxyCellPlaces(surfaceProxyGrid);
+    mainPlaces = ProxyCellPlaces(mainProxyGrid);
 }
 
 void FloorGridGenerator::GenerateTerrain(Ref<FloorGrid> floorGrid) {
@@ -89,9 +92,18 @@ void FloorGridGenerator::GenerateFence(const std::vector<Vec2Int>& walkableCells
 
 ProxyCells FloorGridGenerator::GenerateUnspawnedProxyCells(const GetProxyCellsParameter& parameter) {
     ProxyCells spawned;
-    for (const auto& cell : parameter.proxyGrid)
-        if (IsInsideRect(cell->worldPos, parameter.generateRangeX, parameter.generateRangeZ) && Spawn(*cell))
-            spawned.push_back(cell);
+    const ProxyCells& grid = parameter.proxyGrid;
+    const auto isInside = [&](Vec3 position) {
+        return IsInsideRect(position, parameter.generateRangeX, parameter.generateRangeZ);
+    };
+    if (const ProxyCellPlaces* places = parameter.places; places && places->xz.size() == grid.size()) {
+        for (size_t index = 0; index < grid.size(); ++index)
+            if (const Vec2 place = places->xz[index]; isInside({place.x, 0, place.y}) && Spawn(*grid[index]))
+                spawned.push_back(grid[index]);
+        return spawned;
+    }
+    for (const auto& cell : grid)
+        if (isInside(cell->worldPos) && Spawn(*cell)) spawned.push_back(cell);
     return spawned;
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Run-time state.
     ProxyCells groundProxyGrid, surfaceProxyGrid, mainProxyGrid;
+    /// Where the cells of each stand, for the passes that spawn those near the camera.
+    ProxyCellPlaces groundPlaces, surfacePlaces, mainPlaces;
 
     /// Empties the layers' parents and builds the proxies. Nothing is spawned.
     void GenerateProxyGrids(const FloorGrid& floorGrid);

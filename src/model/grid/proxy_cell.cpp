@@ -14,4 +14,9 @@ ProxyCell::ProxyCell(std::string id, Ref<SceneObject> objectTemplate, Vec2Int gr
     isSpawned = true;
 }
 
+ProxyCellPlaces::ProxyCellPlaces(const ProxyCells& grid) {
+    xz.reserve(grid.size());
+    for (const auto& cell : grid) xz.emplace_back(cell->worldPos.x, cell->worldPos.z);
+}
+
 }  // namespace Velmora

@@ -33,11 +33,24 @@ struct ProxyCell {
 
 using ProxyCells = std::vector<std::shared_ptr<ProxyCell>>;
 
+/// Where the cells of a grid stand on the ground, side by side in the grid's order. A pass for the cells within a range
+/// reads these few kilobytes rather than every cell of the floor, which a large floor has thousands of, spread over
+/// the memory.
+struct ProxyCellPlaces {
+    ProxyCellPlaces() = default;
+    explicit ProxyCellPlaces(const ProxyCells& grid);
+
+    /// Each cell's x and z.
+    std::vector<Vec2> xz;
+};
+
 /// One pass of lazy spawning; the ranges are world bounds.
 struct GetProxyCellsParameter {
     const ProxyCells& proxyGrid;
     MinMax generateRangeX;
     MinMax generateRangeZ;
+    /// The places of the grid's cells, when known: the pass then reads only the cells inside the ranges.
+    const ProxyCellPlaces* places = nullptr;
 };
 
 }  // namespace Velmora

@@ -104,13 +104,13 @@ Vec3 FloorGridGeneratorSystem::GetGeneratePos() const {
 void FloorGridGeneratorSystem::GenerateUnspawnedProxyGrid(Vec3 generatePos) {
     const MinMax x{generatePos.x + component->generateRangeX.min, generatePos.x + component->generateRangeX.max};
     const MinMax z{generatePos.z + component->generateRangeZ.min, generatePos.z + component->generateRangeZ.max};
-    const auto spawn = [&](const ProxyCells& layer) {
-        return FloorGridGenerator::GenerateUnspawnedProxyCells(GetProxyCellsParameter{layer, x, z});
+    const auto spawn = [&](const ProxyCells& layer, const ProxyCellPlaces& places) {
+        return FloorGridGenerator::GenerateUnspawnedProxyCells(GetProxyCellsParameter{layer, x, z, &places});
     };
     const FloorGridGenerator& generator = *component->floorGridGenerator;
-    spawn(generator.groundProxyGrid);
-    const ProxyCells surface = spawn(generator.surfaceProxyGrid);
-    const ProxyCells main = spawn(generator.mainProxyGrid);
+    spawn(generator.groundProxyGrid, generator.groundPlaces);
+    const ProxyCells surface = spawn(generator.surfaceProxyGrid, generator.surfacePlaces);
+    const ProxyCells main = spawn(generator.mainProxyGrid, generator.mainPlaces);
     ConvertToEntity(surface);
     ConvertToEntity(main);
     component->lastGeneratePos = generatePos;
