@@ -93,17 +93,15 @@ void FloorGridGenerator::GenerateFence(const std::vector<Vec2Int>& walkableCells
 ProxyCells FloorGridGenerator::GenerateUnspawnedProxyCells(const GetProxyCellsParameter& parameter) {
     ProxyCells spawned;
     const ProxyCells& grid = parameter.proxyGrid;
-    const auto isInside = [&](Vec3 position) {
-        return IsInsideRect(position, parameter.generateRangeX, parameter.generateRangeZ);
-    };
+    const MinMax x = parameter.generateRangeX, z = parameter.generateRangeZ;
     if (const ProxyCellPlaces* places = parameter.places; places && places->xz.size() == grid.size()) {
-        for (size_t index = 0; index < grid.size(); ++index)
-            if (const Vec2 place = places->xz[index]; isInside({place.x, 0, place.y}) && Spawn(*grid[index]))
-                spawned.push_back(grid[index]);
+        const Vec2* place = places->xz.data();
+        for (size_t index = 0, count = grid.size(); index < count; ++index)
+            if (IsInsideRect(place[index], x, z) && Spawn(*grid[index])) spawned.push_back(grid[index]);
         return spawned;
     }
     for (const auto& cell : grid)
-        if (isInside(cell->worldPos) && Spawn(*cell)) spawned.push_back(cell);
+        if (IsInsideRect(cell->worldPos, x, z) && Spawn(*cell)) spawned.push_back(cell);
     return spawned;
 }
 
@@ -136,7 +134,11 @@ void FloorGridGenerator::DestroyAllGrids() {
 }
 
 bool FloorGridGenerator::IsInsideRect(Vec3 position, MinMax rangeX, MinMax rangeZ) {
-    return rangeX.min < position.x && position.x < rangeX.max && rangeZ.min < position.z && position.z < rangeZ.max;
+    return IsInsideRect(Vec2{position.x, position.z}, rangeX, rangeZ);
+}
+
+bool FloorGridGenerator::IsInsideRect(Vec2 place, MinMax rangeX, MinMax rangeZ) {
+    return rangeX.min < place.x && place.x < rangeX.max && rangeZ.min < place.y && place.y < rangeZ.max;
 }
 
 void FloorGridGenerator::Describe(Fields& fields) {

@@ -41,6 +41,8 @@ public:
     void DestroyAllGrids();
 
     static bool IsInsideRect(Vec3 position, MinMax rangeX, MinMax rangeZ);
+    /// The same for a place given by its x and z.
+    static bool IsInsideRect(Vec2 place, MinMax rangeX, MinMax rangeZ);
     void Describe(Fields& fields) override;
 
 private:
