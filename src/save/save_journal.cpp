@@ -35,7 +35,17 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     // While the save folder holds the committed generation whole, the journal's copy of it is a spare one: a stop
     // that damages it loses nothing, and the record tells the damage.
     const auto journalCopy = isLiveWhole ? PendingSave::Copy::Spare : PendingSave::Copy::Only;
-    if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next, journalCopy) || !Commit(io, next)) return false;
+    if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next, journalCopy)) return false;
+    if (!Commit(io, next)) {
+        // The new record may have reached its name though the sync failed, so the journal may hold the only copy of
+        // this generation: the save folder is behind it as after a stop, and the next save must not write over the
+        // journal before the record is certain and the save folder has caught up.
+        committed = next;
+        committedTexts = save.TextsBelow();
+        isLiveWhole = false;
+        isCommitUncertain = true;
+        return false;
+    }
     committed = next;
     needsWrite = false;
 
@@ -58,6 +68,9 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
 bool SaveJournal::BringSaveFolderUp(SaveJSONUtility& io) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
     const size_t earlierFailures = io.failures.size();
+    // Else a stop half way would leave the save folder between two generations with the older one in the record.
+    if (isCommitUncertain && !Commit(io, committed)) return false;
+    isCommitUncertain = false;
     for (const std::string& folder : committed.folders) io.Try([&] { io.CreateFolder(liveFolder + folder); });
     for (const auto& [path, text] : committedTexts)
         if (!live.Holds(path, text) && io.TrySaveToFile(text, liveFolder + path)) live.files[path] = DigestOf(text);

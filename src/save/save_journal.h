@@ -50,6 +50,8 @@ private:
     std::map<std::string, std::string> committedTexts;
     /// When the record or the journal is damaged: the next save writes, even when it changes nothing.
     bool needsWrite = false;
+    /// When the commit of the newest generation failed: the record on the disk may name it or the one before.
+    bool isCommitUncertain = false;
     /// What the files of the save folder hold, as far as is known.
     SaveGeneration live;
 };

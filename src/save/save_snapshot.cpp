@@ -104,7 +104,8 @@ std::string SaveSnapshot::Read(const std::string& path) {
 void SaveSnapshot::CreateFolder(const std::string& path) { Refuse(path, EROFS); }
 void SaveSnapshot::Write(const std::string& path, std::string_view) { Refuse(path, EROFS); }
 void SaveSnapshot::Append(const std::string& path, std::string_view) { Refuse(path, EROFS); }
-void SaveSnapshot::Rename(const std::string& from, const std::string&) { Refuse(from, EROFS); }
+void SaveSnapshot::Move(const std::string& from, const std::string&) { Refuse(from, EROFS); }
+void SaveSnapshot::SyncFolder(const std::string& path) { Refuse(path, EROFS); }
 void SaveSnapshot::Remove(const std::string& path) { Refuse(path, EROFS); }
 
 }  // namespace Velmora::SaveDataModels

@@ -30,7 +30,8 @@ public:
     void CreateFolder(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Append(const std::string& path, std::string_view bytes) override;
-    void Rename(const std::string& from, const std::string& to) override;
+    void Move(const std::string& from, const std::string& to) override;
+    void SyncFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
 
 private:

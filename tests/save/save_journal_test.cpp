@@ -164,6 +164,42 @@ void PlayAndStopThenExpectNothingLost(TestStore& game, int stop) {
     EXPECT_THAT(game.log.warnings, IsEmpty());
 }
 
+TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
+    // A stop leaves what the files hold; a power cut only what reached the disk, which is less while a sync is owed.
+    const FileTree played = PlayedTwice();
+    for (const bool isBackupDue : {false, true})
+        for (int cut = 0;; ++cut) {
+            SCOPED_TRACE(
+                fmt::format("{}, power cut at operation {}", isBackupDue ? "backup due" : "no backup due", cut));
+            TestStore game;
+            game.Put(game.data, played);
+            game.Load();
+            const std::string held = Signature(game);
+            Play(game, 5);
+            const std::string first = Signature(game);
+            if (isBackupDue) game.engine->clocks.elapsed += 200;
+            game.files.Inject(MemoryFileSystem::Fault::StopDead, cut);
+            game.Save();
+            const bool isFirstDone = !game.files.HasStruck();
+            Play(game, 6);
+            const std::string second = Signature(game);
+            game.Save();
+            const bool isSecondDone = !game.files.HasStruck();
+            game.files.Heal();
+            game.files.CutPower();
+            game.log.TakeErrors();
+            game.log.warnings.clear();
+
+            game.Load();
+            if (isSecondDone)
+                EXPECT_EQ(Signature(game), second) << "A finished save was not on the disk.";
+            else
+                EXPECT_THAT(Signature(game), isFirstDone ? AnyOf(first, second) : AnyOf(held, first));
+            EXPECT_THAT(game.log.warnings, IsEmpty());
+            if (HasFailure() || isSecondDone) break;
+        }
+}
+
 TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
     const FileTree played = PlayedTwice();
     int behind = 0;

@@ -53,17 +53,48 @@ bool MemoryFileSystem::Has(const std::string& path, bool asFolder) const {
     return found != entries.end() && found->second.isFolder == asFolder;
 }
 
+MemoryFileSystem::Entry& MemoryFileSystem::Create(const std::string& path, bool isFolder) {
+    Entry& entry = entries[path];
+    if (entry.node == 0 || entry.isFolder != isFolder) entry = {isFolder, "", nextNode++};
+    return entry;
+}
+
 void MemoryFileSystem::AddFolders(const std::string& path) {
     for (std::string folder = path; !folder.empty(); folder = ParentOf(folder)) {
         if (Has(folder, false)) Fail(folder, ENOTDIR);
-        entries[folder].isFolder = true;
+        if (!Has(folder, true)) Create(folder, true);
     }
+}
+
+void MemoryFileSystem::Sync(const std::string& folder) {
+    auto& names = durableNames[folder.empty() ? 0 : entries.at(folder).node];
+    names.clear();
+    for (const auto& [path, entry] : entries)
+        if (ParentOf(path) == folder) names[path.substr(folder.size() + 1)] = {entry.isFolder, entry.node};
 }
 
 void MemoryFileSystem::Put(const std::string& path, std::string bytes) {
     const std::lock_guard lock(mutex);
     AddFolders(ParentOf(path));
-    entries[path] = {false, std::move(bytes)};
+    Entry& entry = Create(path, false);
+    entry.bytes = std::move(bytes);
+    syncedBytes[entry.node] = entry.bytes;
+    // As a file that was there before the game started: on the disk, with all its folders.
+    for (std::string folder = path; !folder.empty();) Sync(folder = ParentOf(folder));
+}
+
+void MemoryFileSystem::CutPower() {
+    const std::lock_guard lock(mutex);
+    entries.clear();
+    Restore(0, "");
+}
+
+void MemoryFileSystem::Restore(uint64_t folder, const std::string& path) {
+    for (const auto& [name, durable] : durableNames[folder]) {
+        const std::string below = path + "/" + name;
+        entries[below] = {durable.isFolder, durable.isFolder ? "" : syncedBytes[durable.node], durable.node};
+        if (durable.isFolder) Restore(durable.node, below);
+    }
 }
 
 std::map<std::string, std::string> MemoryFileSystem::Tree(const std::string& folder) const {
@@ -115,9 +146,12 @@ void MemoryFileSystem::Store(const std::string& path, std::string_view bytes, bo
     if (fault == Fault::StopDead && operationsLeft < -1) Fail(path, code);
     if (!Has(ParentOf(path), true)) Fail(path, code ? code : ENOENT);
     if (Has(path, true)) Fail(path, EISDIR);
-    std::string& stored = entries[path].bytes;
+    Entry& entry = Create(path, false);
+    std::string& stored = entry.bytes;
     if (!appends) stored.clear();
     stored += code ? bytes.substr(0, bytes.size() / 2) : bytes;
+    // A write returns once its bytes are on the disk; an append does not wait for them.
+    if (!appends) syncedBytes[entry.node] = stored;
     if (code) Fail(path, code);
     ++writeCount;
 }
@@ -125,7 +159,7 @@ void MemoryFileSystem::Store(const std::string& path, std::string_view bytes, bo
 void MemoryFileSystem::Write(const std::string& path, std::string_view bytes) { Store(path, bytes, false); }
 void MemoryFileSystem::Append(const std::string& path, std::string_view bytes) { Store(path, bytes, true); }
 
-void MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+void MemoryFileSystem::Move(const std::string& from, const std::string& to) {
     const auto lock = Begin(from);
     if (!entries.contains(from) || !Has(ParentOf(to), true)) Fail(from, ENOENT);
     if (Has(to, true)) Fail(to, EISDIR);
@@ -135,6 +169,13 @@ void MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
     std::erase_if(entries, [&](const auto& entry) { return IsAtOrBelow(entry.first, from); });
     for (auto& [path, entry] : moved) entries[path] = std::move(entry);
     if (unreadable.erase(from)) unreadable.insert(to);
+}
+
+void MemoryFileSystem::SyncFolder(const std::string& path) {
+    const auto lock = Begin(path);
+    const std::string folder = path == "/" ? "" : path;
+    if (!folder.empty() && !Has(folder, true)) Fail(path, ENOENT);
+    Sync(folder);
 }
 
 void MemoryFileSystem::Remove(const std::string& path) {

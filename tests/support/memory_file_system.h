@@ -31,6 +31,10 @@ public:
     void Put(const std::string& path, std::string bytes);
     /// The files below a folder, by their path from it: "/Settings.dat".
     std::map<std::string, std::string> Tree(const std::string& folder) const;
+    /// Leaves what a power cut would: the names that their folder has synced since they changed, each with the bytes
+    /// that its file last synced. A write syncs its file; a folder created, a file appended to, a path moved or
+    /// removed is on the disk only once a sync takes it along.
+    void CutPower();
 
     bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
@@ -40,7 +44,8 @@ public:
     void CreateFolder(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Append(const std::string& path, std::string_view bytes) override;
-    void Rename(const std::string& from, const std::string& to) override;
+    void Move(const std::string& from, const std::string& to) override;
+    void SyncFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
 
     /// Reading these files always fails.
@@ -59,10 +64,26 @@ private:
     struct Entry {
         bool isFolder = false;
         std::string bytes;
+        /// Which file or folder this is, whatever it is named: the same across renames.
+        uint64_t node = 0;
     };
+    /// A name as it is on the disk.
+    struct DurableName {
+        bool isFolder = false;
+        uint64_t node = 0;
+    };
+
+    Entry& Create(const std::string& path, bool isFolder);
+    void Sync(const std::string& folder);
+    void Restore(uint64_t folder, const std::string& path);
 
     mutable std::mutex mutex;
     std::map<std::string, Entry> entries;
+    /// By the node of a folder (0 for the root), its names as they are on the disk.
+    std::map<uint64_t, std::map<std::string, DurableName>> durableNames;
+    /// By the node of a file, the bytes that are on the disk.
+    std::map<uint64_t, std::string> syncedBytes;
+    uint64_t nextNode = 1;
     std::optional<Fault> fault;
     int operationsLeft = 0;
 };

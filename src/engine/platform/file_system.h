@@ -16,6 +16,12 @@ struct FileError : TracedError {
     int code;
 };
 
+/// The folder that a path is in.
+inline std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -32,8 +38,16 @@ public:
     /// Replaces the file's contents in place and returns once they are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
-    /// Atomic, for a file or a folder; replaces a file.
-    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Atomic, for a file or a folder; replaces a file. After a power cut the new name is there only once the folder
+    /// that it is in has been synced, and the old one may be too until its own folder has.
+    virtual void Move(const std::string& from, const std::string& to) = 0;
+    /// Returns once the names in the folder are on the disk.
+    virtual void SyncFolder(const std::string& path) = 0;
+    /// A move whose new name is on the disk when it returns.
+    void Rename(const std::string& from, const std::string& to) {
+        Move(from, to);
+        SyncFolder(FolderOf(to));
+    }
     /// A file, or a folder with all in it. A missing path is no failure.
     virtual void Remove(const std::string& path) = 0;
 };

@@ -87,11 +87,11 @@ public:
         OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
     }
 
-    void Rename(const std::string& from, const std::string& to) override {
+    void Move(const std::string& from, const std::string& to) override {
         if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to, errno);
-        // The new name survives a power cut only once its folder is on the disk.
-        OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
     }
+
+    void SyncFolder(const std::string& path) override { OpenFile(path, O_RDONLY | O_DIRECTORY).Sync(); }
 
     void Remove(const std::string& path) override {
         std::error_code error;
