@@ -1,5 +1,7 @@
 #include "save/save_journal.h"
 
+#include <set>
+
 #include "save/save_paths.h"
 
 namespace Velmora::SaveDataModels {
@@ -68,12 +70,21 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
 bool SaveJournal::BringSaveFolderUp(SaveJSONUtility& io) {
     const std::string liveFolder = GetSaveFolderPath(io.dataFolder);
     const size_t earlierFailures = io.failures.size();
-    // Else a stop half way would leave the save folder between two generations with the older one in the record.
-    if (isCommitUncertain && !Commit(io, committed)) return false;
+    // Else a stop half way would leave the save folder between two generations with the older one in the record. The
+    // record may be in place already, its name not on the disk.
+    const std::string recordPath = GetGenerationsFilePath(io.dataFolder);
+    if (isCommitUncertain && !(Commit(io, committed) && io.Try([&] { io.files.SyncFolder(FolderOf(recordPath)); })))
+        return false;
     isCommitUncertain = false;
     for (const std::string& folder : committed.folders) io.Try([&] { io.CreateFolder(liveFolder + folder); });
-    for (const auto& [path, text] : committedTexts)
+    std::set<std::string> folders;
+    for (const auto& [path, text] : committedTexts) {
+        folders.insert(FolderOf(liveFolder + path));
         if (!live.Holds(path, text) && io.TrySaveToFile(text, liveFolder + path)) live.files[path] = DigestOf(text);
+    }
+    // Also the folders of the files that are there already: a save that failed may have renamed one without its name
+    // reaching the disk, and replacing it again would see that it is there.
+    for (const std::string& folder : folders) io.Try([&] { io.files.SyncFolder(folder); });
     if (io.failures.size() != earlierFailures) return false;
     live.folders = committed.folders;
     live.generation = committed.generation;

@@ -148,19 +148,21 @@ void Play(TestStore& game, int seconds) {
 }
 
 /// Plays on from what the game holds, stops the save at that operation, and loads what is left: what the game held
-/// before or the save, whole.
-void PlayAndStopThenExpectNothingLost(TestStore& game, int stop) {
+/// before or the save, whole. With `onDisk`, what a failed save left on the disk, the power is cut as well, which may
+/// leave that instead: the failed save was never wholly on the disk.
+void PlayAndStopThenExpectNothingLost(TestStore& game, int stop, const std::optional<std::string>& onDisk = {}) {
     const std::string held = Signature(game);
     Play(game, 6);
     const std::string saved = Signature(game);
     game.files.Inject(MemoryFileSystem::Fault::StopDead, stop);
     game.Save();
     game.files.Heal();
+    if (onDisk) game.files.CutPower();
     game.log.TakeErrors();
     game.log.warnings.clear();
 
     game.Load();
-    EXPECT_THAT(Signature(game), AnyOf(held, saved)) << "The last launch lost or mixed a save.";
+    EXPECT_THAT(Signature(game), AnyOf(held, saved, onDisk.value_or(held))) << "The last launch lost or mixed a save.";
     EXPECT_THAT(game.log.warnings, IsEmpty());
 }
 
@@ -182,6 +184,11 @@ TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
             game.Save();
             const bool isFirstDone = !game.files.HasStruck();
             Play(game, 6);
+            // Into folders that are new, as on reaching the first floor of an area.
+            auto& list = game.Get<FloorGroupListSaveData>();
+            auto floor = std::make_shared<FloorSaveData>();
+            floor->id = list.currentFloorID = "i01";
+            list.floorGroups.push_back(std::make_shared<FloorGroupSaveData>("ice", RecordList<FloorSaveData>{floor}));
             const std::string second = Signature(game);
             game.Save();
             const bool isSecondDone = !game.files.HasStruck();
@@ -191,9 +198,10 @@ TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
             game.log.warnings.clear();
 
             game.Load();
-            if (isSecondDone)
+            if (isSecondDone) {
                 EXPECT_EQ(Signature(game), second) << "A finished save was not on the disk.";
-            else
+                EXPECT_EQ(game.Get<FloorGroupListSaveData>().floorGroups.size(), 2u);
+            } else
                 EXPECT_THAT(Signature(game), isFirstDone ? AnyOf(first, second) : AnyOf(held, first));
             EXPECT_THAT(game.log.warnings, IsEmpty());
             if (HasFailure() || isSecondDone) break;
@@ -234,31 +242,35 @@ TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
     EXPECT_GT(behind, 3);
 }
 
-TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopInTheNextLoseNothing) {
+TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopOrAPowerCutInTheNextLoseNothing) {
     const FileTree played = PlayedTwice();
-    int behind = 0;
-    for (int failing = 0, stop = 0;; ++stop) {
-        SCOPED_TRACE(fmt::format("failed at operation {}, then stopped at {}", failing, stop));
-        TestStore game;
-        game.Put(game.data, played);
-        game.Load();
-        Play(game, 5);
-        game.files.Inject(MemoryFileSystem::Fault::Error, failing);
-        game.Save();
-        if (!game.files.HasStruck()) break;
-        const auto record =
-            SaveDataModels::SaveGenerations::Parse(game.files.Read(game.data + "/SaveData_Journal/Generations.json"));
-        // As above, only a save folder left behind the journal is of interest, and now within one run.
-        if (stop == 40 || record->journal.generation == record->live.generation) {
-            ++failing;
-            stop = -1;
-            continue;
+    for (const bool cutsPower : {false, true}) {
+        int behind = 0;
+        for (int failing = 0, stop = 0;; ++stop) {
+            SCOPED_TRACE(fmt::format("failed at operation {}, then {} at {}", failing,
+                                     cutsPower ? "power cut" : "stopped", stop));
+            TestStore game;
+            game.Put(game.data, played);
+            game.Load();
+            const std::string onDisk = Signature(game);
+            Play(game, 5);
+            game.files.Inject(MemoryFileSystem::Fault::Error, failing);
+            game.Save();
+            if (!game.files.HasStruck()) break;
+            const auto record = SaveDataModels::SaveGenerations::Parse(
+                game.files.Read(game.data + "/SaveData_Journal/Generations.json"));
+            // As above, only a save folder left behind the journal is of interest, and now within one run.
+            if (stop == 40 || record->journal.generation == record->live.generation) {
+                ++failing;
+                stop = -1;
+                continue;
+            }
+            behind += stop == 0;
+            PlayAndStopThenExpectNothingLost(game, stop, cutsPower ? std::optional(onDisk) : std::nullopt);
+            if (HasFailure()) return;
         }
-        behind += stop == 0;
-        PlayAndStopThenExpectNothingLost(game, stop);
-        if (HasFailure()) return;
+        EXPECT_GT(behind, 3);
     }
-    EXPECT_GT(behind, 3);
 }
 
 TEST(SaveJournal, AWholeSaveCopiedOverTheJournalIsLoadedAndTheJournalKeptAside) {

@@ -137,7 +137,11 @@ std::string MemoryFileSystem::Read(const std::string& path) {
 void MemoryFileSystem::CreateFolder(const std::string& path) {
     const std::lock_guard lock(mutex);
     if (const int code = NextFault(!Has(path, true))) Fail(path, code);
+    std::vector<std::string> created;
+    for (std::string folder = path; !folder.empty() && !Has(folder, true); folder = ParentOf(folder))
+        created.push_back(folder);
     AddFolders(path);
+    for (const std::string& folder : created) Sync(ParentOf(folder));
 }
 
 void MemoryFileSystem::Store(const std::string& path, std::string_view bytes, bool appends) {

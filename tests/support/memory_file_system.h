@@ -32,8 +32,8 @@ public:
     /// The files below a folder, by their path from it: "/Settings.dat".
     std::map<std::string, std::string> Tree(const std::string& folder) const;
     /// Leaves what a power cut would: the names that their folder has synced since they changed, each with the bytes
-    /// that its file last synced. A write syncs its file; a folder created, a file appended to, a path moved or
-    /// removed is on the disk only once a sync takes it along.
+    /// that its file last synced. A write syncs its file and a new folder the one that it is in; a file appended
+    /// to, a path moved or removed is on the disk only once a sync takes it along.
     void CutPower();
 
     bool FileExists(const std::string& path) override;

@@ -33,7 +33,8 @@ public:
     virtual std::vector<std::string> ListFolders(const std::string& folder) = 0;
     virtual std::string Read(const std::string& path) = 0;
 
-    /// With its parents.
+    /// With its parents. Each new folder's name is on the disk when it returns: without it, a power cut would take
+    /// along all that was saved into the folder.
     virtual void CreateFolder(const std::string& path) = 0;
     /// Replaces the file's contents in place and returns once they are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;

@@ -69,9 +69,15 @@ public:
     std::string Read(const std::string& path) override { return OpenFile(path, O_RDONLY).ReadAll(); }
 
     void CreateFolder(const std::string& path) override {
+        if (TypeAt(path) == fs::file_type::directory) return;
+        std::vector<fs::path> missing;
+        for (fs::path folder = fs::absolute(path);
+             folder != folder.root_path() && TypeAt(folder) == fs::file_type::not_found; folder = folder.parent_path())
+            missing.push_back(folder);
         std::error_code error;
         fs::create_directories(path, error);
         if (error) Fail("create", path, error.value());
+        for (const fs::path& folder : missing) SyncFolder(folder.parent_path());
     }
 
     void Write(const std::string& path, std::string_view bytes) override {
