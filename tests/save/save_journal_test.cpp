@@ -208,38 +208,44 @@ TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
         }
 }
 
-TEST(SaveJournal, TwoStopsInARowLoseNothingThatTheSecondLaunchLoaded) {
+TEST(SaveJournal, TwoStopsOrPowerCutsInARowLoseNothingThatTheSecondLaunchLoaded) {
     const FileTree played = PlayedTwice();
-    int behind = 0;
-    for (int first = 0;; ++first) {
-        const std::optional<FileTree> stopped = [&]() -> std::optional<FileTree> {
-            TestStore game;
-            game.Put(game.data, played);
-            game.Load();
-            Play(game, 5);
-            game.files.Inject(MemoryFileSystem::Fault::StopDead, first);
-            game.Save();
-            if (!game.files.HasStruck()) return std::nullopt;
-            game.files.Heal();
-            return game.files.Tree(game.data);
-        }();
-        if (!stopped) break;
-        // Only a stop after the journal's commit and before the save folder had all of it leaves the next save
-        // anything to overwrite that it must not; every other stop is a single fault.
-        const auto record = SaveDataModels::SaveGenerations::Parse(stopped->at("/SaveData_Journal/Generations.json"));
-        if (record->journal.generation == record->live.generation) continue;
-        ++behind;
+    for (const bool cutsPower : {false, true}) {
+        int behind = 0;
+        for (int first = 0;; ++first) {
+            const std::optional<FileTree> stopped = [&]() -> std::optional<FileTree> {
+                TestStore game;
+                game.Put(game.data, played);
+                game.Load();
+                Play(game, 5);
+                game.files.Inject(MemoryFileSystem::Fault::StopDead, first);
+                game.Save();
+                if (!game.files.HasStruck()) return std::nullopt;
+                game.files.Heal();
+                if (cutsPower) game.files.CutPower();
+                return game.files.Tree(game.data);
+            }();
+            if (!stopped) break;
+            // Only a stop after the journal's commit and before the save folder had all of it leaves the next save
+            // anything to overwrite that it must not; every other stop is a single fault.
+            const auto record =
+                SaveDataModels::SaveGenerations::Parse(stopped->at("/SaveData_Journal/Generations.json"));
+            if (record->journal.generation == record->live.generation) continue;
+            ++behind;
 
-        for (int second = 0; second < 40; ++second) {
-            SCOPED_TRACE(fmt::format("stopped at operations {} and {}", first, second));
-            TestStore next;
-            next.Put(next.data, *stopped);
-            next.Load();
-            PlayAndStopThenExpectNothingLost(next, second);
-            if (HasFailure()) return;
+            for (int second = 0; second < 40; ++second) {
+                SCOPED_TRACE(
+                    fmt::format("{} at operations {} and {}", cutsPower ? "power cuts" : "stopped", first, second));
+                TestStore next;
+                next.Put(next.data, *stopped);
+                next.Load();
+                PlayAndStopThenExpectNothingLost(next, second,
+                                                 cutsPower ? std::optional(Signature(next)) : std::nullopt);
+                if (HasFailure()) return;
+            }
         }
+        EXPECT_GT(behind, 3);
     }
-    EXPECT_GT(behind, 3);
 }
 
 TEST(SaveJournal, ASaveThatFailsAfterItsCommitThenAStopOrAPowerCutInTheNextLoseNothing) {
