@@ -43,12 +43,12 @@ void PurchaseItemSystem::SetupEvents() {
 }
 
 void PurchaseItemSystem::OnUpdate(float deltaTime) {
-    std::erase_if(purchasingSaveData->priceOffIntervalStatus.elementList,
-                  [](const auto& pause) { return pause.value.SecondsLeft() <= 0; });
-
+    // Once a second is as often as the shop can show a change, and spares each frame a reading of the clock per entry.
     sinceEndTest += deltaTime;
     if (sinceEndTest < 1) return;
     sinceEndTest = 0;
+    std::erase_if(purchasingSaveData->priceOffIntervalStatus.elementList,
+                  [](const auto& pause) { return pause.value.SecondsLeft() <= 0; });
     EndPriceOffs();
 }
 
