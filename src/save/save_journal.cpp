@@ -11,6 +11,16 @@ std::shared_ptr<SaveSnapshot> ReadSaveFolder(SaveJSONUtility& io) {
     return ReadFolder(io.files, GetSaveFolderPath(io.dataFolder));
 }
 
+/// A save that failed may have renamed a file into the folder without its name reaching the disk, and writing it again
+/// would find it in place and leave it so: each folder of the files is synced before anything relies on them.
+bool SyncFoldersOf(SaveJSONUtility& io, const std::string& folder, const std::map<std::string, std::string>& texts) {
+    std::set<std::string> folders;
+    for (const auto& [path, text] : texts) folders.insert(FolderOf(folder + path));
+    bool isSynced = true;
+    for (const std::string& each : folders) isSynced = io.Try([&] { io.files.SyncFolder(each); }) && isSynced;
+    return isSynced;
+}
+
 std::map<std::string, std::string> DigestsOf(const std::map<std::string, std::string>& files) {
     std::map<std::string, std::string> digests;
     for (const auto& [path, bytes] : files) digests[path] = DigestOf(bytes);
@@ -37,7 +47,9 @@ bool SaveJournal::Write(SaveJSONUtility& io, const PendingSave& save) {
     // While the save folder holds the committed generation whole, the journal's copy of it is a spare one: a stop
     // that damages it loses nothing, and the record tells the damage.
     const auto journalCopy = isLiveWhole ? PendingSave::Copy::Spare : PendingSave::Copy::Only;
-    if (!save.WriteInto(io, GetJournalFolderPath(io.dataFolder), next, journalCopy)) return false;
+    const std::string journalFolder = GetJournalFolderPath(io.dataFolder);
+    if (!save.WriteInto(io, journalFolder, next, journalCopy)) return false;
+    if (hasFailed && !SyncFoldersOf(io, journalFolder, save.TextsBelow())) return false;
     if (!Commit(io, next)) {
         // The new record may have reached its name though the sync failed, so the journal may hold the only copy of
         // this generation: the save folder is behind it as after a stop, and the next save must not write over the
@@ -77,15 +89,9 @@ bool SaveJournal::BringSaveFolderUp(SaveJSONUtility& io) {
         return false;
     isCommitUncertain = false;
     for (const std::string& folder : committed.folders) io.Try([&] { io.CreateFolder(liveFolder + folder); });
-    std::set<std::string> folders;
-    for (const auto& [path, text] : committedTexts) {
-        folders.insert(FolderOf(liveFolder + path));
+    for (const auto& [path, text] : committedTexts)
         if (!live.Holds(path, text) && io.TrySaveToFile(text, liveFolder + path)) live.files[path] = DigestOf(text);
-    }
-    // Also the folders of the files that are there already: a save that failed may have renamed one without its name
-    // reaching the disk, and replacing it again would see that it is there.
-    for (const std::string& folder : folders) io.Try([&] { io.files.SyncFolder(folder); });
-    if (io.failures.size() != earlierFailures) return false;
+    if (io.failures.size() != earlierFailures || !SyncFoldersOf(io, liveFolder, committedTexts)) return false;
     live.folders = committed.folders;
     live.generation = committed.generation;
     if (!Commit(io, committed)) return false;

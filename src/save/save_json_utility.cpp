@@ -109,6 +109,9 @@ bool SaveJSONUtility::TryOverwriteFile(const std::string& text, const std::strin
             if (files.Read(filePath) != text) files.Write(filePath, text);
         } catch (const FileError&) {
             // A file that cannot be read or written in place may still be replaced, or what is in the way set aside.
+            // What failed may have left these very bytes in place without their reaching the disk, which the
+            // replacing would take for done: the spare copy goes first.
+            if (files.FileExists(filePath)) files.Remove(filePath);
             Replace(filePath, text);
         }
     });

@@ -208,6 +208,46 @@ TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
         }
 }
 
+TEST(SaveJournal, AFileWhoseFolderFailedToSyncIsOnTheDiskBeforeASaveReliesOnIt) {
+    // A save brings a new floor, whose copies are renamed into place while the folder of one of them cannot be synced,
+    // and the next save finds them in place; the power is cut anywhere in the two.
+    const FileTree played = PlayedTwice();
+    for (const std::string& unsyncable : {MemoryDataFolder::journal + floors, MemoryDataFolder::live + floors})
+        for (int cut = 0;; ++cut) {
+            SCOPED_TRACE(fmt::format("{} not synced, power cut at operation {}", unsyncable, cut));
+            TestStore game;
+            game.Put(game.data, played);
+            game.Load();
+            const std::string held = Signature(game);
+            Play(game, 5);
+            auto floor = std::make_shared<FloorSaveData>();
+            floor->id = "q03";
+            game.Get<FloorGroupListSaveData>().floorGroups.at(0)->floors.push_back(floor);
+            const std::string first = Signature(game);
+            game.files.unsyncable = {unsyncable};
+            game.files.Inject(MemoryFileSystem::Fault::StopDead, cut);
+            game.Save();
+            game.files.unsyncable.clear();
+            game.log.TakeErrors();
+            Play(game, 6);
+            const std::string second = Signature(game);
+            game.Save();
+            const bool isDone = !game.files.HasStruck();
+            game.files.Heal();
+            game.files.CutPower();
+            game.log.TakeErrors();
+            game.log.warnings.clear();
+
+            game.Load();
+            if (isDone)
+                EXPECT_EQ(Signature(game), second) << "A finished save was not on the disk.";
+            else
+                EXPECT_THAT(Signature(game), AnyOf(held, first, second));
+            EXPECT_THAT(game.log.warnings, IsEmpty());
+            if (HasFailure() || isDone) break;
+        }
+}
+
 TEST(SaveJournal, TwoStopsOrPowerCutsInARowLoseNothingThatTheSecondLaunchLoaded) {
     const FileTree played = PlayedTwice();
     for (const bool cutsPower : {false, true}) {

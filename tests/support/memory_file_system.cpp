@@ -179,6 +179,7 @@ void MemoryFileSystem::SyncFolder(const std::string& path) {
     const auto lock = Begin(path);
     const std::string folder = path == "/" ? "" : path;
     if (!folder.empty() && !Has(folder, true)) Fail(path, ENOENT);
+    if (unsyncable.contains(path)) Fail(path, EIO);
     Sync(folder);
 }
 

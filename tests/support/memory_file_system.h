@@ -50,6 +50,8 @@ public:
 
     /// Reading these files always fails.
     std::set<std::string> unreadable;
+    /// Syncing these folders always fails, as on a disk that is going bad.
+    std::set<std::string> unsyncable;
     int writeCount = 0;
 
 private:
