@@ -166,6 +166,23 @@ void PlayAndStopThenExpectNothingLost(TestStore& game, int stop, const std::opti
     EXPECT_THAT(game.log.warnings, IsEmpty());
 }
 
+/// Cuts the power where the saves stopped, and loads what reached the disk: the last save when it finished, else one
+/// of the earlier states, whole and without complaint. True when the last save finished.
+bool CutPowerThenExpectNothingLost(TestStore& game, const std::string& last, const std::vector<std::string>& earlier) {
+    const bool isDone = !game.files.HasStruck();
+    game.files.Heal();
+    game.files.CutPower();
+    game.log.TakeErrors();
+    game.log.warnings.clear();
+    game.Load();
+    if (isDone)
+        EXPECT_EQ(Signature(game), last) << "A finished save was not on the disk.";
+    else
+        EXPECT_THAT(Signature(game), testing::AnyOfArray(earlier));
+    EXPECT_THAT(game.log.warnings, IsEmpty());
+    return isDone;
+}
+
 TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
     // A stop leaves what the files hold; a power cut only what reached the disk, which is less while a sync is owed.
     const FileTree played = PlayedTwice();
@@ -191,19 +208,9 @@ TEST(SaveJournal, APowerCutAnywhereInTwoSavesLosesNoSaveThatFinished) {
             list.floorGroups.push_back(std::make_shared<FloorGroupSaveData>("ice", RecordList<FloorSaveData>{floor}));
             const std::string second = Signature(game);
             game.Save();
-            const bool isSecondDone = !game.files.HasStruck();
-            game.files.Heal();
-            game.files.CutPower();
-            game.log.TakeErrors();
-            game.log.warnings.clear();
-
-            game.Load();
-            if (isSecondDone) {
-                EXPECT_EQ(Signature(game), second) << "A finished save was not on the disk.";
-                EXPECT_EQ(game.Get<FloorGroupListSaveData>().floorGroups.size(), 2u);
-            } else
-                EXPECT_THAT(Signature(game), isFirstDone ? AnyOf(first, second) : AnyOf(held, first));
-            EXPECT_THAT(game.log.warnings, IsEmpty());
+            const auto earlier = isFirstDone ? std::vector{first, second} : std::vector{held, first};
+            const bool isSecondDone = CutPowerThenExpectNothingLost(game, second, earlier);
+            if (isSecondDone) EXPECT_EQ(game.Get<FloorGroupListSaveData>().floorGroups.size(), 2u);
             if (HasFailure() || isSecondDone) break;
         }
 }
@@ -232,19 +239,7 @@ TEST(SaveJournal, AFileWhoseFolderFailedToSyncIsOnTheDiskBeforeASaveReliesOnIt) 
             Play(game, 6);
             const std::string second = Signature(game);
             game.Save();
-            const bool isDone = !game.files.HasStruck();
-            game.files.Heal();
-            game.files.CutPower();
-            game.log.TakeErrors();
-            game.log.warnings.clear();
-
-            game.Load();
-            if (isDone)
-                EXPECT_EQ(Signature(game), second) << "A finished save was not on the disk.";
-            else
-                EXPECT_THAT(Signature(game), AnyOf(held, first, second));
-            EXPECT_THAT(game.log.warnings, IsEmpty());
-            if (HasFailure() || isDone) break;
+            if (CutPowerThenExpectNothingLost(game, second, {held, first, second}) || HasFailure()) break;
         }
 }
 
